@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class CloneMap;
+class Collider;
+class GameObject;
+class Random;
+class Scene;
+class Services;
+class Time;
+class Transform;
+
+// Base of every behaviour. The engine calls the hooks at its fixed moments (see Scene);
+// a derived class overrides the ones it needs, in any access section. Only components that
+// override a tick are ticked: the default tick marks the component as not needing it.
+// Derive through Behaviour<T>, which gives the copy used by Scene::Instantiate.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Time& time() const;
+  Random& random() const;
+  Services& services() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return registered_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Runs the routine up to its first wait; it then belongs to this component and ends
+  // when the component's object is deactivated or destroyed. Not started on an inactive object.
+  RoutineHandle StartCoroutine(Routine routine);
+  // Stops the routine (if still pending) and clears the handle.
+  void StopCoroutine(RoutineHandle& handle);
+  void StopAllCoroutines();
+
+ protected:
+  Component() = default;
+  // A copy carries the settings of its original, never its place in a running scene.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+  friend class TickList;
+  template <class D, class B>
+  friend class Behaviour;
+
+  enum TickKind : std::uint8_t { kFixedTick = 0, kFrameTick = 1, kLateTick = 2 };
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Lets a copy point at the copies of objects inside the copied tree instead of the originals.
+  virtual void OnCloned(const CloneMap&) {}
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void FixedUpdate() { noTick_ |= 1u << kFixedTick; }
+  virtual void Update() { noTick_ |= 1u << kFrameTick; }
+  virtual void LateUpdate() { noTick_ |= 1u << kLateTick; }
+  virtual void OnTriggerEnter(Collider&) {}
+
+  bool Ticks(TickKind kind) const { return (noTick_ & (1u << kind)) == 0; }
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool registered_ = false;
+  std::uint8_t noTick_ = 0;
+  std::array<std::int32_t, 3> tickSlots_{-1, -1, -1};
+};
+
+// The concrete base of a component class T: `class Spin : public Behaviour<Spin> {...}`.
+// An intermediate base goes second: `class MainMenuScreen : public Behaviour<MainMenuScreen, UIScreen>`.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  using Base::Base;
+
+ private:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Place of an object in the scene: a local pose relative to its parent, and the children
+// it owns in sibling order. World values are composed from the chain of parents.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 localPosition() const { return localPosition_; }
+  Quaternion localRotation() const { return localRotation_; }
+  Vector3 localScale() const { return localScale_; }
+  Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalEulerAngles(Vector3 angles) { localRotation_ = Quaternion::Euler(angles); }
+
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+  // Product of the scales up the chain; exact as long as no rotated parent scales unevenly.
+  Vector3 lossyScale() const;
+  void SetPosition(Vector3 position);
+  void SetRotation(Quaternion rotation);
+  void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+
+  Vector3 TransformPoint(Vector3 localPoint) const;
+  Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+  Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
+
+  // Turns by Euler angles about the object's own axes, composed onto its rotation.
+  void Rotate(Vector3 eulerAngles);
+  // Turns by an angle about an axis given in the object's own space.
+  void Rotate(Vector3 axis, float angle);
+  // Turns about a world axis through a world point, moving the object around it.
+  void RotateAround(Vector3 point, Vector3 axis, float angle);
+  // Points the forward axis at a world point, keeping the up axis as near worldUp as it can.
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+  void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
+
+  // nullptr for an object at the top of the scene.
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  void AdoptChild(std::unique_ptr<GameObject> child);
+  std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
+  bool IsAncestorOf(const Transform& other) const;
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  bool isSceneRoot_ = false;
+  Vector3 localPosition_{};
+  Quaternion localRotation_{};
+  Vector3 localScale_{1, 1, 1};
+  std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+}  // namespace engine

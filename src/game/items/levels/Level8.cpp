@@ -1,0 +1,10 @@
+#include "game/items/levels/Level8.h"
+
+namespace game {
+
+Level8::Level8() {
+  AppendLevel1Body();
+  AppendFinish(15, 8, 7);
+}
+
+}  // namespace game
