@@ -117,3 +117,17 @@ TEST_F(TransformTest, AnObjectCannotBecomeItsOwnDescendant) {
   EXPECT_EQ(top.transform().parent(), nullptr);
   EXPECT_EQ(below.transform().parent(), &top.transform());
 }
+
+TEST_F(TransformTest, MovingAnObjectFlagsItAndItsDescendantsAsChanged) {
+  GameObject& runner = Make("runner");
+  GameObject& knife = Make("knife", &runner);
+  GameObject& other = Make("other");
+  for (GameObject* object : {&runner, &knife, &other}) object->transform().SetHasChanged(false);
+  runner.transform().Translate({0, 0, 0.1f});
+  EXPECT_TRUE(runner.transform().hasChanged());
+  EXPECT_TRUE(knife.transform().hasChanged());
+  EXPECT_FALSE(other.transform().hasChanged());
+  knife.transform().SetHasChanged(false);
+  knife.transform().SetParent(&other.transform());
+  EXPECT_TRUE(knife.transform().hasChanged());
+}

@@ -2,11 +2,15 @@
 
 namespace engine {
 
+class AnalyticsClient;
 class AudioBackend;
 class Clock;
+class HapticsPlayer;
 class Keyboard;
+class Screen;
 class ScreenCapture;
 class SettingsStore;
+class UrlOpener;
 
 // The platform services a scene was started with. The application owns them; the game
 // reaches them through its scene, never through singletons of its own.
@@ -17,6 +21,10 @@ class Services {
   ScreenCapture* screenCapture = nullptr;
   Keyboard* keyboard = nullptr;
   Clock* clock = nullptr;
+  Screen* screen = nullptr;
+  HapticsPlayer* haptics = nullptr;
+  AnalyticsClient* analytics = nullptr;
+  UrlOpener* urlOpener = nullptr;
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ Vector3 Divide(Vector3 value, Vector3 scale) {
 }
 }  // namespace
 
+Transform::Transform(GameObject& owner) : owner_(&owner) {}
+
+Transform::~Transform() = default;
+
 Transform* Transform::parent() const {
   return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr;
 }
@@ -42,11 +46,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-  localRotation_ = parent_ ? (Inverse(parent_->rotation()) * rotation).Normalized() : rotation;
+  SetLocalRotation(parent_ ? (Inverse(parent_->rotation()) * rotation).Normalized() : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -55,11 +59,11 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 void Transform::Rotate(Vector3 eulerAngles) {
-  localRotation_ = (localRotation_ * Quaternion::Euler(eulerAngles)).Normalized();
+  SetLocalRotation((localRotation_ * Quaternion::Euler(eulerAngles)).Normalized());
 }
 
 void Transform::Rotate(Vector3 axis, float angle) {
-  localRotation_ = (localRotation_ * Quaternion::AngleAxis(angle, axis)).Normalized();
+  SetLocalRotation((localRotation_ * Quaternion::AngleAxis(angle, axis)).Normalized());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
@@ -124,9 +128,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   target.AdoptChild(std::move(self));
   if (worldPositionStays) {
     SetPositionAndRotation(worldPosition, worldRotation);
-    localScale_ = Divide(worldScale, parent_->lossyScale());
+    SetLocalScale(Divide(worldScale, parent_->lossyScale()));
   }
+  MarkChanged();
   scene.RefreshActivation(*owner_);
+}
+
+void Transform::MarkChanged() {
+  hasChanged_ = true;
+  for (const auto& child : children_) child->transform_.MarkChanged();
 }
 
 void Transform::AdoptChild(std::unique_ptr<GameObject> child) {

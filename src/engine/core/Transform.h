@@ -14,9 +14,10 @@ class GameObject;
 // it owns in sibling order. World values are composed from the chain of parents.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner);
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
+  ~Transform();
 
   GameObject& gameObject() const { return *owner_; }
 
@@ -24,10 +25,24 @@ class Transform {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
-  void SetLocalEulerAngles(Vector3 angles) { localRotation_ = Quaternion::Euler(angles); }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    MarkChanged();
+  }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    MarkChanged();
+  }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    MarkChanged();
+  }
+  void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+
+  // Set whenever this object or one of its parents is moved, turned, scaled or re-parented;
+  // a reader (the physics sync, say) clears it once it has caught up.
+  bool hasChanged() const { return hasChanged_; }
+  void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -74,10 +89,12 @@ class Transform {
   void AdoptChild(std::unique_ptr<GameObject> child);
   std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
   bool IsAncestorOf(const Transform& other) const;
+  void MarkChanged();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
   bool isSceneRoot_ = false;
+  bool hasChanged_ = true;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
