@@ -111,3 +111,13 @@ TEST_F(RoutineTest, DestroyingTheObjectEndsItsRoutines) {
   fixture.Frames(1);
   EXPECT_EQ(fixture.scene().routines().PendingCount(), 0u);
 }
+
+TEST_F(RoutineTest, ACopiedHandleCannotStopTheOriginalsRoutine) {
+  engine::GameObject& prefab = fixture.scene().CreateObject("prefab");
+  Waiter& original = prefab.AddComponent<Waiter>();
+  RoutineHandle handle = original.StartCoroutine(original.WaitGame(0.1f));
+  Waiter& copy = *fixture.scene().Instantiate(prefab).GetComponent<Waiter>();
+  copy.StopCoroutine(handle);
+  fixture.RunFor(0.3);
+  EXPECT_EQ(original.woke.size(), 1u);
+}

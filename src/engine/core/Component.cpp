@@ -32,7 +32,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(RoutineHandle& handle) {
-  scene().routines().Stop(handle);
+  scene().routines().Stop(handle, *this);
   handle = {};
 }
 

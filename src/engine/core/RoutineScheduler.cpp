@@ -30,12 +30,14 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const T
 bool RoutineScheduler::Advance(Entry& entry, const Time& time) {
   // Nested starts (a routine starting another) keep their own running marker.
   const std::uint64_t outerId = std::exchange(runningId_, entry.id);
+  const Component* outerOwner = std::exchange(runningOwner_, entry.owner);
   const bool outerStopped = std::exchange(runningStopped_, false);
   const std::uint64_t id = entry.id;
   Routine::Handle handle = entry.handle;
   handle.resume();
   const bool stopped = runningStopped_;
   runningId_ = outerId;
+  runningOwner_ = outerOwner;
   runningStopped_ = outerStopped;
 
   // The resume may have started other routines and moved the vector: find the entry again.
@@ -66,14 +68,14 @@ void RoutineScheduler::Finish(Entry& entry) {
   hasFinished_ = true;
 }
 
-void RoutineScheduler::Stop(RoutineHandle routine) {
+void RoutineScheduler::Stop(RoutineHandle routine, const Component& owner) {
   if (!routine) return;
   if (routine.id == runningId_) {
-    runningStopped_ = true;
+    if (runningOwner_ == &owner) runningStopped_ = true;
     return;
   }
   for (Entry& entry : entries_) {
-    if (entry.id == routine.id && entry.handle) Finish(entry);
+    if (entry.id == routine.id && entry.owner == &owner && entry.handle) Finish(entry);
   }
 }
 

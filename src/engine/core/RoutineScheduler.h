@@ -20,7 +20,9 @@ class RoutineScheduler {
   ~RoutineScheduler();
 
   RoutineHandle Start(Component& owner, Routine routine, const Time& time);
-  void Stop(RoutineHandle handle);
+  // Stops the routine only if it belongs to owner: a copied component's handle names the
+  // original's routine, which is not the copy's to stop.
+  void Stop(RoutineHandle handle, const Component& owner);
   void StopAllOf(const Component& owner);
   void ResumeDue(const Time& time);
 
@@ -45,6 +47,7 @@ class RoutineScheduler {
   std::vector<Entry> entries_;
   std::uint64_t lastId_ = 0;
   std::uint64_t runningId_ = 0;
+  const Component* runningOwner_ = nullptr;
   bool runningStopped_ = false;
   bool hasFinished_ = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Plays one clip on its object through the scene's audio service. Playback is timed in
+// unscaled time, so a paused game (time scale 0) does not hold a sound forever.
+class AudioSource : public Behaviour<AudioSource> {
+ public:
+  const AudioClip* clip = nullptr;
+  float volume = 1;
+  bool loop = false;
+
+  // Starts the clip from its beginning; without a clip there is nothing to play.
+  void Play();
+  void Stop();
+  // From Play until Stop, or until a non-looping clip has run its length.
+  bool isPlaying() const;
+
+ private:
+  void OnDisable() override;
+  void OnCloned(const CloneMap&) override;
+
+  bool started_ = false;
+  double startedAt_ = 0;
+};
+
+}  // namespace engine

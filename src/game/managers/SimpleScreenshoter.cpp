@@ -1,0 +1,37 @@
+#include "game/managers/SimpleScreenshoter.h"
+
+#include <iostream>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/platform/ScreenCapture.h"
+
+namespace game {
+
+std::string SimpleScreenshoter::FileName(const std::string& prefix, const engine::LocalDateTime& now) {
+  return prefix + "_" + std::to_string(now.month) + "-" + std::to_string(now.day) + "_" +
+         std::to_string(now.hour) + "-" + std::to_string(now.minute) + "-" + std::to_string(now.second) +
+         ".png";
+}
+
+void SimpleScreenshoter::ScreenShot() {
+  engine::Clock* clock = services().clock;
+  engine::ScreenCapture* capture = services().screenCapture;
+  if (!clock || !capture) return;
+  const std::string name = FileName(prefix, clock->Now());
+  const engine::CaptureResult result = capture->SaveFrame(name);
+  if (!result.saved) std::cerr << "screenshot " << name << " not saved: " << result.error << '\n';
+}
+
+void SimpleScreenshoter::Update() {
+  const engine::Keyboard* keyboard = services().keyboard;
+  if (!keyboard || !keyboard->GetKeyDown(engine::KeyCode::K)) return;
+  // The shutter sounds even when the game's sounds are switched off.
+  if (audioSource) audioSource->Play();
+  ScreenShot();
+}
+
+void SimpleScreenshoter::OnCloned(const engine::CloneMap& map) { audioSource = map.Map(audioSource); }
+
+}  // namespace game
