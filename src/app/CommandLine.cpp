@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <array>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "app/StoreCommand.h"
+#include "engine/platform/StoreError.h"
+
+namespace app {
+namespace {
+
+using Arguments = std::span<const std::string_view>;
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  slice-runner --help\n"
+    "  slice-runner store list [--store PATH]\n"
+    "  slice-runner store get KEY [--store PATH]\n"
+    "  slice-runner store set KEY VALUE [--store PATH]\n";
+
+constexpr std::string_view kDetails =
+    "Commands:\n"
+    "  --help               show this help\n"
+    "  store list           print every saved setting as KEY=VALUE, one a line, sorted by key\n"
+    "  store get KEY        print the value saved under KEY (0 when it was never set, as the game\n"
+    "                       reads it)\n"
+    "  store set KEY VALUE  save VALUE under KEY; VALUE is a whole number in decimal from\n"
+    "                       -2147483648 to 2147483647, with '-' for negatives and no '+'\n"
+    "\n"
+    "Options:\n"
+    "  --store PATH         use the settings file at PATH; it may stand anywhere after 'store'.\n"
+    "                       By default $XDG_DATA_HOME/slice-runner/progress.db, or\n"
+    "                       ~/.local/share/slice-runner/progress.db when XDG_DATA_HOME is unset\n"
+    "                       or empty. A file there that is damaged or not the game's is moved\n"
+    "                       aside to PATH.damaged-<UTC time> and an empty store is started.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the settings cannot be stored, 2 for a wrong command line.\n";
+
+void PrintShortUsage(std::ostream& stream) { stream << kUsage << "Run 'slice-runner --help' for details.\n"; }
+
+int RunHelp(Arguments, std::ostream& out, std::ostream&) {
+  out << kUsage << '\n' << kDetails;
+  return kExitSuccess;
+}
+
+// The first argument picks the mode; a new mode is one more line here.
+struct Mode {
+  std::string_view name;
+  int (*run)(Arguments arguments, std::ostream& out, std::ostream& err);
+};
+
+constexpr std::array kModes{
+    Mode{"--help", RunHelp},
+    Mode{"store", RunStoreCommand},
+};
+
+int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.empty()) {
+    // Until the game's window exists there is nothing to run without a mode.
+    PrintShortUsage(err);
+    return kExitUsage;
+  }
+  const std::string_view name = arguments.front();
+  for (const Mode& mode : kModes) {
+    if (mode.name == name) return mode.run(arguments.subspan(1), out, err);
+  }
+  throw UsageError((name.starts_with('-') ? "unknown option '" : "unknown command '") + std::string(name) +
+                   "'");
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+  try {
+    return Dispatch(arguments, out, err);
+  } catch (const UsageError& error) {
+    err << "slice-runner: " << error.what() << '\n';
+    PrintShortUsage(err);
+    return kExitUsage;
+  } catch (const engine::StoreError& error) {
+    err << "slice-runner: " << error.what() << '\n';
+    return kExitFailure;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) { return app::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr); }

@@ -1,0 +1,23 @@
+#include "engine/platform/MemorySettingsStore.h"
+
+namespace engine {
+
+int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? defaultValue : found->second;
+}
+
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(std::string(key), value);
+  } else {
+    found->second = value;
+  }
+}
+
+std::vector<std::pair<std::string, int>> MemorySettingsStore::Entries() const {
+  return {values_.begin(), values_.end()};
+}
+
+}  // namespace engine

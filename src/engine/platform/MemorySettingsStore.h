@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/platform/SettingsStore.h"
+
+namespace engine {
+
+// Settings that live only as long as the process: for tests and runs without a file.
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  void SetInt(std::string_view key, int value) override;
+  std::vector<std::pair<std::string, int>> Entries() const override;
+
+ private:
+  std::map<std::string, int, std::less<>> values_;
+};
+
+}  // namespace engine

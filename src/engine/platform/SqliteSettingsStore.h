@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+#include "engine/platform/SettingsStore.h"
+
+namespace engine {
+
+// The game's settings in a SQLite file. Safe to share with another process (the store command
+// while the game runs) and against the process being killed in the middle of a write.
+// One instance is used by one thread at a time.
+class SqliteSettingsStore final : public SettingsStore {
+  struct Connection;
+  // Only Open makes a store, as it checks the file first.
+  struct OpenKey {
+    explicit OpenKey() = default;
+  };
+
+ public:
+  // Opens the store at path, creating it and its folder as needed. A file that is not a valid
+  // store is reported on diagnostics in one line, moved aside to PATH.damaged-<UTC time> and
+  // replaced by an empty store. Throws StoreError when the store cannot be written at all.
+  static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path,
+                                                   std::ostream& diagnostics);
+
+  SqliteSettingsStore(OpenKey, std::unique_ptr<Connection> connection);
+  ~SqliteSettingsStore() override;
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+  // A value outside the 32-bit range (only a hand-edited file has one) reads clamped to it;
+  // one that is not an integer reads as defaultValue. Throws StoreError when the file cannot be read.
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  // Throws StoreError when the value could not be committed.
+  void SetInt(std::string_view key, int value) override;
+  // Keys whose value is not an integer are left out, as they hold no setting the game can use.
+  std::vector<std::pair<std::string, int>> Entries() const override;
+
+ private:
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace engine

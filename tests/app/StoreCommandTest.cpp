@@ -1,0 +1,350 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/SqliteSettingsStore.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "store-command-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temp folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// An environment variable to set for the child, or to remove when value is empty.
+struct EnvironmentChange {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+std::vector<std::string> ChildEnvironment(const std::vector<EnvironmentChange>& changes) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable = *entry;
+    const bool changed = std::any_of(changes.begin(), changes.end(), [&](const EnvironmentChange& change) {
+      return variable.starts_with(change.name + "=");
+    });
+    if (!changed) environment.push_back(variable);
+  }
+  for (const EnvironmentChange& change : changes) {
+    if (change.value) environment.push_back(change.name + "=" + *change.value);
+  }
+  return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs the real slice-runner binary, its output caught in files beside the test's store.
+Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> arguments,
+                       const std::vector<EnvironmentChange>& changes = {}) {
+  const fs::path outPath = scratch / "stdout.txt";
+  const fs::path errPath = scratch / "stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  arguments.insert(arguments.begin(), SLICE_RUNNER_BINARY);
+  std::vector<std::string> environment = ChildEnvironment(changes);
+  const std::vector<char*> argv = Pointers(arguments);
+  const std::vector<char*> envp = Pointers(environment);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  Outcome run;
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << argv[0];
+    return run;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  fs::remove(outPath);
+  fs::remove(errPath);
+  return run;
+}
+
+std::string Describe(const std::vector<std::string>& arguments) {
+  std::string text = "slice-runner";
+  for (const std::string& argument : arguments) text += " '" + argument + "'";
+  return text;
+}
+
+class StoreCommand : public testing::Test {
+ protected:
+  Outcome Store(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "store");
+    arguments.insert(arguments.end(), {"--store", storePath_.string()});
+    return RunSliceRunner(folder_.Path(), std::move(arguments));
+  }
+
+  // Runs a command that must succeed and returns what it printed.
+  std::string StoreOk(const std::vector<std::string>& arguments) {
+    const Outcome run = Store(arguments);
+    EXPECT_EQ(run.exitCode, 0) << Describe(arguments) << ": " << run.err;
+    EXPECT_EQ(run.err, "") << Describe(arguments);
+    return run.out;
+  }
+
+  TempFolder folder_;
+  fs::path storePath_ = folder_.Path() / "saves" / "progress.db";
+};
+
+TEST_F(StoreCommand, SetsGetsAndListsSortedByKey) {
+  EXPECT_EQ(StoreOk({"set", "WEAPON_LEVEL", "3"}), "");
+  EXPECT_EQ(StoreOk({"set", "LEVEL", "-2147483648"}), "");
+  EXPECT_EQ(StoreOk({"set", "MUSIC", "2147483647"}), "");
+  EXPECT_EQ(StoreOk({"set", "LEVEL", "-12"}), "");
+  const Outcome storeFirst =
+      RunSliceRunner(folder_.Path(), {"store", "--store", storePath_.string(), "set", "BONUS", "007"});
+  EXPECT_EQ(storeFirst.exitCode, 0) << storeFirst.err;
+  const Outcome storeBetween =
+      RunSliceRunner(folder_.Path(), {"store", "set", "--store", storePath_.string(), "ARMOR", "0"});
+  EXPECT_EQ(storeBetween.exitCode, 0) << storeBetween.err;
+
+  EXPECT_EQ(StoreOk({"get", "LEVEL"}), "-12\n");
+  EXPECT_EQ(StoreOk({"get", "MUSIC"}), "2147483647\n");
+  EXPECT_EQ(StoreOk({"get", "NEVER_SET"}), "0\n");
+  EXPECT_EQ(StoreOk({"list"}), "ARMOR=0\nBONUS=7\nLEVEL=-12\nMUSIC=2147483647\nWEAPON_LEVEL=3\n");
+}
+
+TEST_F(StoreCommand, ListsNothingForANewStore) { EXPECT_EQ(StoreOk({"list"}), ""); }
+
+struct BadCommandLine {
+  std::vector<std::string> arguments;
+  std::string complaint;
+};
+
+TEST_F(StoreCommand, RefusesABadCommandLineWithoutTouchingTheStore) {
+  const std::vector<BadCommandLine> cases{
+      {{"store", "set", "LEVEL", "abc"}, "'abc'"},
+      {{"store", "set", "LEVEL", "2147483648"}, "'2147483648'"},
+      {{"store", "set", "LEVEL", "-2147483649"}, "'-2147483649'"},
+      {{"store", "set", "LEVEL", "12x"}, "'12x'"},
+      {{"store", "set", "LEVEL", "+5"}, "'+5'"},
+      {{"store", "set", "LEVEL", ""}, "VALUE"},
+      {{"store", "set", "LEVEL"}, "missing VALUE"},
+      {{"store", "set"}, "missing KEY"},
+      {{"store", "set", "", "5"}, "KEY"},
+      {{"store", "set", "LEVEL", "5", "6"}, "'6'"},
+      {{"store", "get"}, "missing KEY"},
+      {{"store", "get", "LEVEL", "MUSIC"}, "'MUSIC'"},
+      {{"store", "list", "LEVEL"}, "'LEVEL'"},
+      {{"store", "delete", "LEVEL"}, "'delete'"},
+      {{"store"}, "missing"},
+      {{"store", "list", "--verbose"}, "'--verbose'"},
+      {{"store", "list", "--store"}, "--store needs a PATH"},
+      {{"play"}, "'play'"},
+      {{"--version"}, "'--version'"},
+      {{}, "Usage:"},
+  };
+  const auto expectRefused = [&](const BadCommandLine& bad) {
+    std::vector<std::string> arguments = bad.arguments;
+    if (!arguments.empty() && arguments.front() == "store") {
+      arguments.insert(arguments.begin() + 1, {"--store", storePath_.string()});
+    }
+    const Outcome run = RunSliceRunner(folder_.Path(), arguments);
+    EXPECT_EQ(run.exitCode, 2) << Describe(arguments);
+    EXPECT_EQ(run.out, "") << Describe(arguments);
+    EXPECT_TRUE(run.err.starts_with(arguments.empty() ? "Usage:" : "slice-runner: "))
+        << Describe(arguments) << run.err;
+    EXPECT_NE(run.err.find(bad.complaint), std::string::npos) << Describe(arguments) << run.err;
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << Describe(arguments) << run.err;
+  };
+
+  for (const BadCommandLine& bad : cases) expectRefused(bad);
+  EXPECT_FALSE(fs::exists(storePath_.parent_path())) << "a refused command created the store";
+
+  StoreOk({"set", "LEVEL", "1"});
+  for (const BadCommandLine& bad : cases) expectRefused(bad);
+  EXPECT_EQ(StoreOk({"list"}), "LEVEL=1\n");
+}
+
+TEST_F(StoreCommand, HelpNamesEveryCommandAndTheDefaultStore) {
+  const Outcome run = RunSliceRunner(folder_.Path(), {"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* expected :
+       {"slice-runner store list [--store PATH]", "slice-runner store get KEY [--store PATH]",
+        "slice-runner store set KEY VALUE [--store PATH]", "--store PATH",
+        "$XDG_DATA_HOME/slice-runner/progress.db", "~/.local/share/slice-runner/progress.db"}) {
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+  }
+}
+
+struct DefaultPlace {
+  const char* name;
+  std::vector<EnvironmentChange> environment;
+  fs::path expectedUnderScratch;
+};
+
+TEST_F(StoreCommand, UsesTheDefaultStoreWithoutStoreOption) {
+  const fs::path scratch = folder_.Path();
+  const std::vector<DefaultPlace> cases{
+      {"XDG_DATA_HOME set",
+       {{"XDG_DATA_HOME", (scratch / "data").string()}, {"HOME", (scratch / "home").string()}},
+       "data/slice-runner/progress.db"},
+      {"XDG_DATA_HOME empty",
+       {{"XDG_DATA_HOME", ""}, {"HOME", (scratch / "home").string()}},
+       "home/.local/share/slice-runner/progress.db"},
+      {"XDG_DATA_HOME unset",
+       {{"XDG_DATA_HOME", std::nullopt}, {"HOME", (scratch / "other-home").string()}},
+       "other-home/.local/share/slice-runner/progress.db"},
+  };
+  for (const DefaultPlace& place : cases) {
+    SCOPED_TRACE(place.name);
+    const Outcome set = RunSliceRunner(scratch, {"store", "set", "LEVEL", "4"}, place.environment);
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    const fs::path expected = scratch / place.expectedUnderScratch;
+    std::ostringstream diagnostics;
+    EXPECT_EQ(engine::SqliteSettingsStore::Open(expected, diagnostics)->GetInt("LEVEL"), 4);
+    EXPECT_EQ(diagnostics.str(), "");
+    const Outcome get = RunSliceRunner(scratch, {"store", "get", "LEVEL"}, place.environment);
+    EXPECT_EQ(get.out, "4\n") << get.err;
+    fs::remove_all(expected.parent_path());
+  }
+}
+
+TEST_F(StoreCommand, FailsClearlyWhereNothingCanBeStored) {
+  std::ofstream(folder_.Path() / "file") << "a plain file";
+  const fs::path impossible = folder_.Path() / "file" / "progress.db";
+  const Outcome run =
+      RunSliceRunner(folder_.Path(), {"store", "set", "LEVEL", "1", "--store", impossible.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.starts_with("slice-runner: ")) << run.err;
+  EXPECT_NE(run.err.find(impossible.string()), std::string::npos) << run.err;
+}
+
+TEST_F(StoreCommand, MovesADamagedStoreAsideAndCarriesOn) {
+  fs::create_directories(storePath_.parent_path());
+  std::ofstream(storePath_) << "these bytes are no database";
+
+  const Outcome run = Store({"set", "LEVEL", "2"});
+
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find(storePath_.string()), std::string::npos) << run.err;
+  EXPECT_EQ(StoreOk({"list"}), "LEVEL=2\n");
+}
+
+// Runs in a forked child as the game would: writes GAME_1, GAME_2, ... until told to stop, then
+// reports how many it wrote.
+[[noreturn]] void PlayUntilStopped(const fs::path& storePath, int startedFd, int stopFd, int countFd) {
+  try {
+    const auto store = engine::SqliteSettingsStore::Open(storePath, std::cerr);
+    fcntl(stopFd, F_SETFL, O_NONBLOCK);
+    int written = 0;
+    char ignored = 0;
+    while (read(stopFd, &ignored, 1) != 0) {
+      ++written;
+      store->SetInt("GAME_" + std::to_string(written), written);
+      if (written == 1 && write(startedFd, "s", 1) != 1) _exit(3);
+    }
+    _exit(write(countFd, &written, sizeof written) == sizeof written ? 0 : 3);
+  } catch (...) {
+    _exit(2);
+  }
+}
+
+TEST_F(StoreCommand, GameAndCommandWriteTheSameStoreAtOnce) {
+  std::array<int, 2> started{}, stop{}, count{};
+  // Close-on-exec, so that only the game holds the pipes' ends and not the commands.
+  ASSERT_EQ(pipe2(started.data(), O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(stop.data(), O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(count.data(), O_CLOEXEC), 0);
+  const pid_t game = fork();
+  ASSERT_NE(game, -1);
+  if (game == 0) {
+    close(started[0]);
+    close(stop[1]);
+    close(count[0]);
+    PlayUntilStopped(storePath_, started[1], stop[0], count[1]);
+  }
+  close(started[1]);
+  close(stop[0]);
+  close(count[1]);
+  char signal = 0;
+  ASSERT_EQ(read(started[0], &signal, 1), 1) << "the game never started writing";
+
+  constexpr int kCommands = 40;
+  for (int index = 1; index <= kCommands; ++index) {
+    const Outcome run = Store({"set", "COMMAND_" + std::to_string(index), std::to_string(-index)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+  }
+  close(stop[1]);
+  int gameWrites = 0;
+  ASSERT_EQ(read(count[0], &gameWrites, sizeof gameWrites), static_cast<ssize_t>(sizeof gameWrites));
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  close(started[0]);
+  close(count[0]);
+
+  std::ostringstream diagnostics;
+  const auto store = engine::SqliteSettingsStore::Open(storePath_, diagnostics);
+  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_GT(gameWrites, 0);
+  for (int index = 1; index <= gameWrites; ++index) {
+    ASSERT_EQ(store->GetInt("GAME_" + std::to_string(index), -1), index);
+  }
+  for (int index = 1; index <= kCommands; ++index) {
+    EXPECT_EQ(store->GetInt("COMMAND_" + std::to_string(index)), -index);
+  }
+  EXPECT_EQ(store->Entries().size(), static_cast<std::size_t>(gameWrites + kCommands));
+}
+
+}  // namespace
