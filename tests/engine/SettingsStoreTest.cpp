@@ -434,3 +434,19 @@ TEST(SqliteSettingsStore, SurvivesTheProcessBeingKilledMidWrite) {
 }
 
 }  // namespace
+
+TEST(SqliteSettingsStore, ASnapshotReadsWithoutWritingAnything) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "progress.db";
+  EXPECT_TRUE(SqliteSettingsStore::ReadSnapshot(path).empty());
+  EXPECT_FALSE(fs::exists(path)) << "a missing store is not created";
+  OpenSilently(path)->SetInt("LEVEL", 4);
+  const std::string before = ReadFile(path);
+  EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 4}}));
+  // SQLite may lay an empty log beside the file; the store itself is left byte for byte.
+  EXPECT_TRUE(ReadFile(path) == before);
+  WriteFile(path, "not a store at all");
+  EXPECT_THROW(SqliteSettingsStore::ReadSnapshot(path), StoreError);
+  EXPECT_EQ(ReadFile(path), "not a store at all");
+  EXPECT_TRUE(DamagedNames(folder.Path()).empty()) << "nothing is moved aside";
+}

@@ -330,6 +330,36 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& p
   }
 }
 
+std::vector<std::pair<std::string, int>> SqliteSettingsStore::ReadSnapshot(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) return {};
+  try {
+    RejectUnusablePlace(path);
+    sqlite3* raw = nullptr;
+    const int result =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, nullptr);
+    Database database(raw);
+    if (result != SQLITE_OK) ThrowStoreError(database.get(), path, "open it");
+    sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
+    Execute(database.get(), "BEGIN", path);
+    if (InspectSnapshot(database.get(), path)) return {};
+    Statement selectAll = Prepare(database.get(), kSelectAllSql);
+    std::vector<std::pair<std::string, int>> entries;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(selectAll.get())) == SQLITE_ROW) {
+      if (!HoldsInteger(selectAll.get(), 1)) continue;
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll.get(), 0));
+      entries.emplace_back(
+          std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(selectAll.get(), 0))),
+          ReadValue(selectAll.get(), 1));
+    }
+    if (step != SQLITE_DONE) ThrowStoreError(database.get(), path, "read its settings");
+    return entries;
+  } catch (const DamagedStore& damage) {
+    throw StoreError(StorePrefix(path) + ' ' + OneLine(damage.what()));
+  }
+}
+
 SqliteSettingsStore::SqliteSettingsStore(OpenKey, std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)) {}
 

@@ -25,6 +25,11 @@ class SqliteSettingsStore final : public SettingsStore {
   static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path,
                                                    std::ostream& diagnostics);
 
+  // Every setting in the file at path, read without writing anything (not even creating the
+  // file): a missing file reads as empty. Throws StoreError when the file cannot be read or is
+  // not a valid store, and leaves it where it is.
+  static std::vector<std::pair<std::string, int>> ReadSnapshot(const std::filesystem::path& path);
+
   SqliteSettingsStore(OpenKey, std::unique_ptr<Connection> connection);
   ~SqliteSettingsStore() override;
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
