@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RuntimeState.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
-#include "engine/ui/RuntimeState.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/RuntimeState.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class ProgressionStatus { Start, Complete, Fail };
+
+// The player's answer to the request to be tracked.
+enum class ConsentOutcome { Authorized, Denied, Restricted, NotDetermined };
+
+// Where the game reports its progress for analysis. A platform without one has no client, and
+// the game then reports nothing.
+class AnalyticsClient {
+ public:
+  virtual ~AnalyticsClient() = default;
+  virtual void Initialize() = 0;
+  // A level started, completed or failed; name identifies the level, score is what it earned.
+  virtual void ProgressionEvent(ProgressionStatus status, const std::string& name, int score) = 0;
+  virtual void TrackingConsent(ConsentOutcome outcome) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/RenderRegistry.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+RenderRegistry& RenderRegistry::Of(Scene& scene) {
+  if (auto* registry = scene.GetSystem<RenderRegistry>()) return *registry;
+  return scene.AddSystem<RenderRegistry>();
+}
+
+template <class T>
+void RenderRegistry::Insert(std::vector<T*>& list, T& item) {
+  RenderSlot& slot = *item.slot_;
+  if (slot.index != RenderSlot::kUnlisted) return;
+  slot.index = list.size();
+  list.push_back(&item);
+}
+
+// Moves the last entry into the leaving one's place instead of shifting the whole list.
+template <class T>
+void RenderRegistry::Erase(std::vector<T*>& list, T& item) {
+  RenderSlot& slot = *item.slot_;
+  if (slot.index == RenderSlot::kUnlisted) return;
+  T* last = list.back();
+  list[slot.index] = last;
+  last->slot_->index = slot.index;
+  list.pop_back();
+  slot.index = RenderSlot::kUnlisted;
+}
+
+void RenderRegistry::Add(MeshRenderer& renderer) { Insert(renderers_, renderer); }
+void RenderRegistry::Remove(MeshRenderer& renderer) { Erase(renderers_, renderer); }
+void RenderRegistry::Add(ParticleSystem& particles) { Insert(particleSystems_, particles); }
+void RenderRegistry::Remove(ParticleSystem& particles) { Erase(particleSystems_, particles); }
+
+}  // namespace engine

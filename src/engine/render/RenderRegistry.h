@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+
+namespace engine {
+
+class MeshRenderer;
+class ParticleSystem;
+class Scene;
+
+// Where a drawable sits in its registry list, so that it leaves the list in constant time.
+struct RenderSlot {
+  static constexpr std::size_t kUnlisted = std::numeric_limits<std::size_t>::max();
+  std::size_t index = kUnlisted;
+};
+
+// What the renderer draws this frame: the enabled mesh renderers and particle systems on active
+// objects of one scene, in flat lists walked every frame, in no particular order.
+class RenderRegistry : public SceneSystem {
+ public:
+  // The scene's registry, added on first use.
+  static RenderRegistry& Of(Scene& scene);
+
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+
+  // Called by the drawables as they are enabled and disabled.
+  void Add(MeshRenderer& renderer);
+  void Remove(MeshRenderer& renderer);
+  void Add(ParticleSystem& particles);
+  void Remove(ParticleSystem& particles);
+
+ private:
+  // Nothing to draw changes on a physics step.
+  void FixedStep(float) override {}
+
+  template <class T>
+  static void Insert(std::vector<T*>& list, T& item);
+  template <class T>
+  static void Erase(std::vector<T*>& list, T& item);
+
+  std::vector<MeshRenderer*> renderers_;
+  std::vector<ParticleSystem*> particleSystems_;
+};
+
+}  // namespace engine
