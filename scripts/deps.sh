@@ -1,7 +1,7 @@
 # Shared by the README's commands: makes sure the Debian packages a command needs are installed.
 # Installs them when run as root; otherwise prints the exact apt-get line and fails.
 
-BUILD_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev)
+BUILD_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libbullet-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing_packages() {
