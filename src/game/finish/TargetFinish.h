@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "game/finish/Finish.h"
+
+namespace game {
+
+class FinishTargetCircle;
+class MoveAnim;
+
+// A finish whose target swings from side to side across the road.
+class TargetFinish : public engine::Behaviour<TargetFinish, Finish> {
+ public:
+  MoveAnim* _moveAnim = nullptr;
+  std::vector<FinishTargetCircle*> _finishTargetCirclesList;
+
+  // The swing runs between x = 1.5 and x = -1.5 at the finish's z, whatever the finish's x.
+  void Init(engine::Vector3 position);
+  // Restarts the swing from its start position.
+  void StartAnim();
+  // Freezes the target where it is.
+  void StopAnim();
+
+ private:
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace game

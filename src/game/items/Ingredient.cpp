@@ -1,0 +1,37 @@
+#include "game/items/Ingredient.h"
+
+#include <cstddef>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+namespace {
+constexpr float kRemovalDelaySeconds = 2;
+}
+
+void Ingredient::Init(int index) { ActivateObject(index); }
+
+void Ingredient::ActivateObject(int index) {
+  for (std::size_t i = 0; i < _objectsList.size(); ++i) {
+    _objectsList[i]->SetActive(static_cast<int>(i) == index);
+  }
+}
+
+void Ingredient::Destroy() {
+  _destroyParticelSystem->Play();
+  scene().Destroy(*_object);
+  // The burst plays out on the ingredient's own object before it goes.
+  scene().Destroy(gameObject(), kRemovalDelaySeconds);
+}
+
+void Ingredient::OnCloned(const engine::CloneMap& map) {
+  _destroyParticelSystem = map.Map(_destroyParticelSystem);
+  _object = map.Map(_object);
+  for (engine::GameObject*& look : _objectsList) look = map.Map(look);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/items/Item.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+// Something to slice. Its collider, tagged "Ingredient", sits on the same object, and its look
+// is one of several models, chosen at placement.
+class Ingredient : public engine::Behaviour<Ingredient, Item> {
+ public:
+  engine::ParticleSystem* _destroyParticelSystem = nullptr;
+  engine::GameObject* _object = nullptr;
+  std::vector<engine::GameObject*> _objectsList;
+
+  void Init(int index);
+  // Shows the look at index and hides every other; an index outside the list hides them all.
+  void ActivateObject(int index);
+  // The slice: the model goes at once, the burst plays, and the rest goes 2 seconds later.
+  void Destroy();
+
+ private:
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/items/ItemsGeneratorBoss.h"
+
+namespace game {
+
+ItemsGeneratorBoss::ItemsGeneratorBoss(game::Boss* boss, float posZ) : Boss(boss), PosZ(posZ) {}
+
+}  // namespace game
