@@ -289,3 +289,19 @@ TEST_F(LifecycleTest, CreationStepsMayCopyTemplatesDuringTheLoad) {
                                              "after.Awake", "after.OnEnable", "item.Start", "gen.Start",
                                              "after.Start"}));
 }
+
+TEST_F(LifecycleTest, HooksOfAnActivatedObjectSeeItsChildrenActive) {
+  GameObject* panel = nullptr;
+  SceneFixture fixture([&](Scene& scene) {
+    panel = &scene.CreateObject("panel");
+    scene.CreateObject("label", &panel->transform());
+    panel->SetActive(false);
+  });
+  bool childActiveAtAwake = false;
+  Probe& probe = panel->AddComponent<Probe>("panel");
+  probe.onAwake = [&](Probe& self) {
+    childActiveAtAwake = self.transform().GetChild(0).gameObject().activeInHierarchy();
+  };
+  panel->SetActive(true);
+  EXPECT_TRUE(childActiveAtAwake);
+}

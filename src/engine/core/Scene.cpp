@@ -110,17 +110,31 @@ void Scene::RefreshActivation(GameObject& object) {
 }
 
 void Scene::Activate(GameObject& object) {
-  object.activeInHierarchy_ = true;
+  // The whole subtree is active before any hook runs, so a hook sees its children as active.
+  // The list is shared by nested activations (a hook activating another object): each works
+  // on its own stretch at the end and gives it back, so copying a template allocates nothing.
+  const std::size_t first = activating_.size();
+  MarkActive(object, activating_);
+  const std::size_t last = activating_.size();
   if (!building_) {
-    // Index walks: a hook may add components or children under us.
-    for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
-      Component& component = *object.components_[i];
-      Awaken(component);
-      if (object.activeInHierarchy_) Enable(component);
+    for (std::size_t index = first; index < last; ++index) {
+      GameObject& current = *activating_[index];
+      // Index walks: a hook may add components under us or switch the object off again.
+      for (std::size_t i = 0; i < current.components_.size() && current.activeInHierarchy_; ++i) {
+        Component& component = *current.components_[i];
+        Awaken(component);
+        if (current.activeInHierarchy_) Enable(component);
+      }
     }
   }
-  for (std::size_t i = 0; i < object.transform_.children_.size() && object.activeInHierarchy_; ++i) {
-    RefreshActivation(*object.transform_.children_[i]);
+  activating_.resize(first);
+}
+
+void Scene::MarkActive(GameObject& object, std::vector<GameObject*>& activated) {
+  object.activeInHierarchy_ = true;
+  activated.push_back(&object);
+  for (const auto& child : object.transform_.children_) {
+    if (child->activeSelf_ && !child->activeInHierarchy_) MarkActive(*child, activated);
   }
 }
 

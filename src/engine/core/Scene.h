@@ -100,6 +100,7 @@ class Scene {
   void Attached(Component& component);
   void RefreshActivation(GameObject& object);
   void Activate(GameObject& object);
+  void MarkActive(GameObject& object, std::vector<GameObject*>& activated);
   void Deactivate(GameObject& object);
   void Awaken(Component& component);
   void Enable(Component& component);
@@ -125,6 +126,7 @@ class Scene {
   TickList updates_{Component::kFrameTick};
   TickList lateUpdates_{Component::kLateTick};
   std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> activating_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;
