@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "app/DumpLevelCommand.h"
 #include "app/StoreCommand.h"
 #include "engine/platform/StoreError.h"
 
@@ -18,7 +19,8 @@ constexpr std::string_view kUsage =
     "  slice-runner --help\n"
     "  slice-runner store list [--store PATH]\n"
     "  slice-runner store get KEY [--store PATH]\n"
-    "  slice-runner store set KEY VALUE [--store PATH]\n";
+    "  slice-runner store set KEY VALUE [--store PATH]\n"
+    "  slice-runner dump-level [--store PATH] [--seed N]\n";
 
 constexpr std::string_view kDetails =
     "Commands:\n"
@@ -28,6 +30,9 @@ constexpr std::string_view kDetails =
     "                       reads it)\n"
     "  store set KEY VALUE  save VALUE under KEY; VALUE is a whole number in decimal from\n"
     "                       -2147483648 to 2147483647, with '-' for negatives and no '+'\n"
+    "  dump-level           build the level the saved progress leads to, as a level start does,\n"
+    "                       and print it as JSON: layout, look, environment, finish, boss, every\n"
+    "                       item and wall, the road and the totals; nothing is written\n"
     "\n"
     "Options:\n"
     "  --store PATH         use the settings file at PATH; it may stand anywhere after 'store'.\n"
@@ -35,6 +40,9 @@ constexpr std::string_view kDetails =
     "                       ~/.local/share/slice-runner/progress.db when XDG_DATA_HOME is unset\n"
     "                       or empty. A file there that is damaged or not the game's is moved\n"
     "                       aside to PATH.damaged-<UTC time> and an empty store is started.\n"
+    "                       dump-level only reads it, and reports a damaged file instead.\n"
+    "  --seed N             dump-level: the seed of the random choices (templates, materials),\n"
+    "                       0 by default; the same store and seed give the same level\n"
     "\n"
     "Exit status: 0 on success, 1 when the settings cannot be stored, 2 for a wrong command line.\n";
 
@@ -54,6 +62,7 @@ struct Mode {
 constexpr std::array kModes{
     Mode{"--help", RunHelp},
     Mode{"store", RunStoreCommand},
+    Mode{"dump-level", RunDumpLevelCommand},
 };
 
 int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err) {

@@ -32,7 +32,7 @@ const T& PickFrom(engine::Random& random, const std::vector<T>& list) {
 
 }  // namespace
 
-void Wall::Init(WallType wallType, int horizontalLength, int verticalLength) {
+void Wall::Init(game::WallType wallType, int horizontalLength, int verticalLength) {
   _wallType = wallType;
   _horizontalLength = horizontalLength;
   _verticalLength = verticalLength;
@@ -51,8 +51,9 @@ void Wall::GenerateRow(int row) {
   // Odd rows sit half a brick over, in a running bond.
   const float shift = odd ? kBondShift : 0;
   const PrefabsManager& prefabs = *Global::prefabsManager;
-  const auto& materials = _wallType == WallType::FinishScore ? prefabs.finishScoreWallBricksMaterialsList
-                                                             : prefabs.simpleWallBricksMaterialsList;
+  const auto& materials = _wallType == game::WallType::FinishScore
+                              ? prefabs.finishScoreWallBricksMaterialsList
+                              : prefabs.simpleWallBricksMaterialsList;
   engine::Random& random = this->random();
   for (int j = 0; j < count; ++j) {
     const int offset = j - count / 2;

@@ -24,7 +24,9 @@ class Wall : public engine::Behaviour<Wall, Item> {
 
   // Stores the layout and builds the bricks at once: horizontalLength bricks in even rows,
   // one fewer in odd rows.
-  void Init(WallType wallType, int horizontalLength, int verticalLength);
+  game::WallType WallType() const { return _wallType; }
+
+  void Init(game::WallType wallType, int horizontalLength, int verticalLength);
   void Generate();
   // Frees every brick and flings it away from just in front of the touched brick; only the
   // first call counts.
@@ -36,7 +38,7 @@ class Wall : public engine::Behaviour<Wall, Item> {
 
   game::MoveType _moveType = game::MoveType::None;
   bool _isExploded = false;
-  WallType _wallType = WallType::Simple;
+  game::WallType _wallType = game::WallType::Simple;
   std::int32_t _horizontalLength = 0;
   std::int32_t _verticalLength = 0;
 };

@@ -1,0 +1,70 @@
+#include "app/DumpLevelCommand.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/CommonOptions.h"
+#include "app/LevelDump.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/StoreError.h"
+#include "game/managers/PrefsKeys.h"
+#include "scene/LevelScene.h"
+
+namespace app {
+namespace {
+
+struct DumpRequest {
+  std::optional<std::filesystem::path> storePath;
+  std::uint64_t seed = 0;
+};
+
+DumpRequest ParseDumpRequest(std::span<const std::string_view> arguments) {
+  DumpRequest request;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--store") {
+      request.storePath = std::filesystem::path(std::string(OptionValue(arguments, i)));
+    } else if (argument == "--seed") {
+      request.seed = ParseSeed(OptionValue(arguments, i));
+    } else {
+      throw UsageError("dump-level: unknown argument '" + std::string(argument) + "'");
+    }
+  }
+  return request;
+}
+
+// The level is built on a copy of the saved settings, so nothing reaches the file.
+engine::MemorySettingsStore SnapshotOf(const std::filesystem::path& path) {
+  engine::MemorySettingsStore snapshot;
+  try {
+    for (const auto& [key, value] : engine::SqliteSettingsStore::ReadSnapshot(path))
+      snapshot.SetInt(key, value);
+  } catch (const engine::StoreError& error) {
+    throw UsageError(std::string("dump-level: ") + error.what());
+  }
+  return snapshot;
+}
+
+}  // namespace
+
+int RunDumpLevelCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream&) {
+  const DumpRequest request = ParseDumpRequest(arguments);
+  engine::MemorySettingsStore store = SnapshotOf(StorePathOrDefault(request.storePath));
+  engine::Screen screen;
+  engine::Services services;
+  services.store = &store;
+  services.screen = &screen;
+  engine::Application application(services, request.seed);
+  application.AddScene(scene::BuildLevelScene);
+  application.LoadSceneNow(0);
+  WriteLevelDump(application.scene(), store.GetInt(game::PrefsKeys::LEVEL), out);
+  return kExitSuccess;
+}
+
+}  // namespace app

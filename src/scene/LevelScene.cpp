@@ -1,0 +1,112 @@
+#include "scene/LevelScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/items/ItemsGenerator.h"
+#include "game/managers/CurveAnimManager.h"
+#include "game/managers/MusicsManager.h"
+#include "game/managers/PrefabsManager.h"
+#include "game/managers/SoundsManager.h"
+#include "game/managers/VibrationsManager.h"
+#include "game/road/EnvironmentController.h"
+#include "game/road/Road.h"
+#include "scene/LevelStart.h"
+#include "scene/LevelTemplates.h"
+#include "scene/SoundBank.h"
+#include "scene/looks/EnvironmentLooks.h"
+#include "scene/looks/RoadLooks.h"
+
+namespace scene {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using Sound = SoundBank::Sound;
+
+engine::AudioSource& AddSource(Scene& scene, GameObject& parent, const char* name) {
+  return scene.CreateObject(name, &parent.transform()).AddComponent<engine::AudioSource>();
+}
+
+void BuildSoundsManager(Scene& scene, GameObject& managers) {
+  const SoundBank& bank = SoundBank::Of(scene);
+  auto& sounds = managers.AddComponent<game::SoundsManager>();
+  sounds.soundsAudioSource = &AddSource(scene, managers, "sounds");
+  sounds.bgMusicAudioSource = &AddSource(scene, managers, "fire music");
+  sounds.bgMusicAudioSource->clip = &bank.Get(Sound::FireMusic);
+  sounds.bgMusicAudioSource->loop = true;
+  sounds.buttonClickAudioSource = &AddSource(scene, managers, "button click");
+  sounds.hitAudioSource = &AddSource(scene, managers, "slice hit");
+  sounds.hitAudioSource->clip = &bank.Get(Sound::Hit);
+  sounds.wallGameOverSound = &bank.Get(Sound::WallGameOver);
+  sounds.wallHitSound = &bank.Get(Sound::WallHit);
+  sounds.progressSound = &bank.Get(Sound::Progress);
+  sounds.epicNotificationSound = &bank.Get(Sound::EpicNotification);
+  sounds.bossHitSound = &bank.Get(Sound::BossHit);
+  sounds.gameStartSound = &bank.Get(Sound::GameStart);
+  sounds.applauseSound = &bank.Get(Sound::Applause);
+  sounds.rightBallSound = &bank.Get(Sound::RightBall);
+  sounds.fallRightBallSound = &bank.Get(Sound::FallRightBall);
+  sounds.buttonClickSound = &bank.Get(Sound::ButtonClick);
+  sounds.coinSound = &bank.Get(Sound::Coin);
+  sounds.buySound = &bank.Get(Sound::Buy);
+  sounds.bucketDoneSound = &bank.Get(Sound::BucketDone);
+  sounds.gameWinSound = &bank.Get(Sound::GameWin);
+  sounds.giftSound = &bank.Get(Sound::Gift);
+  sounds.gameLostSound = &bank.Get(Sound::GameLost);
+}
+
+void BuildCurves(GameObject& managers) {
+  auto& curves = managers.AddComponent<game::CurveAnimManager>();
+  // Rises from 0 to 1 with no jump at either end, so a camera glide starts and lands softly.
+  curves.curveSlowStartAndEnd = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  // The orbit's speed factor: it starts from almost still and reaches full speed in 2 s.
+  curves.curveSlowStart = engine::AnimationCurve({{0, 0.02f, 0, 0}, {2, 1, 0.9f, 0}});
+}
+
+// Fallen bricks end here, well below the road and wide enough to catch any of them.
+void BuildBottomDestroyer(Scene& scene) {
+  GameObject& remover = scene.CreateObject("BottomDestroyer");
+  remover.SetTag("BottomDestroyer");
+  remover.transform().SetPosition({0, -8, 200});
+  auto& box = remover.AddComponent<engine::BoxCollider>();
+  box.SetSize({200, 2, 800});
+  box.SetIsTrigger(true);
+}
+
+game::EnvironmentController& BuildEnvironments(Scene& scene) {
+  GameObject& holder = scene.CreateObject("Environments");
+  auto& controller = holder.AddComponent<game::EnvironmentController>();
+  for (Environment environment : {Environment::Kitchen, Environment::Farm, Environment::Seaside}) {
+    controller._environmentsList.push_back(&BuildEnvironmentLook(scene, holder, environment));
+  }
+  return controller;
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene) {
+  GameObject& managers = scene.CreateObject("Managers");
+  BuildSoundsManager(scene, managers);
+  managers.AddComponent<game::VibrationsManager>();
+  managers.AddComponent<game::MusicsManager>();
+  BuildCurves(managers);
+  auto& prefabs = managers.AddComponent<game::PrefabsManager>();
+  BuildLevelTemplates(scene, prefabs);
+
+  BuildBottomDestroyer(scene);
+  BuildEnvironments(scene);
+  GameObject& track = scene.CreateObject("Track");
+  BuildStartRoadLook(scene, track);
+  GameObject& arena = BuildBossArenaLook(scene, track);
+
+  auto& road = scene.CreateObject("Road").AddComponent<game::Road>();
+  auto& generator = scene.CreateObject("Generator").AddComponent<game::ItemsGenerator>();
+  auto& start = scene.CreateObject("Level start").AddComponent<LevelStart>();
+  start.generator = &generator;
+  start.road = &road;
+  start.bossArena = &arena;
+}
+
+}  // namespace scene

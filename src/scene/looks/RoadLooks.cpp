@@ -1,0 +1,176 @@
+#include "scene/looks/RoadLooks.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "scene/looks/LookParts.h"
+
+namespace scene {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kSlabDepth = 0.5f;
+constexpr float kKerbBlock = 1.5f;
+constexpr float kKerbRise = 0.12f;
+constexpr float kDashLength = 1.5f;
+constexpr float kDashPeriod = 3;
+constexpr float kLaneX = 0.75f;
+
+struct RoadStyle {
+  Paint road = Paint::Asphalt;
+  Paint kerb = Paint::KerbRed;
+  Paint kerbAlternate = Paint::KerbWhite;
+  bool dashedLanes = true;
+  bool edgeLines = false;
+};
+
+// A stretch of road between z = from and to, its top at y = top. Kerb blocks and dashes keep the
+// same rhythm from any start that is a whole number of kerb blocks away from another.
+struct Stretch {
+  float from;
+  float to;
+  float top;
+  // Pulls the kerbs in a little, for a stretch that lies under another one.
+  float kerbInset = 0;
+};
+
+Part Flat(Vector3 centre, Vector3 size, Vector3 turn = {}) {
+  Part part{Mesh::Box, centre, size, turn};
+  part.castShadow = false;
+  return part;
+}
+
+void Kerbs(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
+  const int blocks = static_cast<int>(std::lround((stretch.to - stretch.from) / kKerbBlock));
+  const float width = kRoadOuterHalfWidth - kRoadWidth / 2 - 2 * stretch.kerbInset;
+  const float x = (kRoadWidth / 2 + kRoadOuterHalfWidth) / 2;
+  const float height = kSlabDepth + kKerbRise - 2 * stretch.kerbInset;
+  for (int i = 0; i < blocks; ++i) {
+    const float z = stretch.from + kKerbBlock * (i + 0.5f);
+    const Paint paint = (i % 2 == 0) ? style.kerb : style.kerbAlternate;
+    for (float side : {-1.0f, 1.0f}) {
+      road.Add((side < 0 ? "kerb left " : "kerb right ") + std::to_string(i),
+               {Mesh::Box, {side * x, stretch.top + kKerbRise - height / 2 - stretch.kerbInset, z},
+                {width, height, kKerbBlock - 2 * stretch.kerbInset}},
+               paint);
+    }
+  }
+}
+
+void LaneMarkings(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
+  const float y = stretch.top + 0.005f;
+  if (style.dashedLanes) {
+    const int dashes = static_cast<int>(std::lround((stretch.to - stretch.from) / kDashPeriod));
+    for (int i = 0; i < dashes; ++i) {
+      const float z = stretch.from + kDashPeriod * i + kDashPeriod / 2;
+      for (float side : {-1.0f, 1.0f}) {
+        road.Add("dash " + std::to_string(2 * i + (side > 0)), Flat({side * kLaneX, y, z}, {0.1f, 0.01f, kDashLength}),
+                 Paint::LaneStripe);
+      }
+    }
+  }
+  if (style.edgeLines) {
+    const float length = stretch.to - stretch.from;
+    for (float side : {-1.0f, 1.0f}) {
+      road.Add(side < 0 ? "edge line left" : "edge line right",
+               Flat({side * (kRoadWidth / 2 - 0.2f), y, stretch.from + length / 2}, {0.12f, 0.01f, length}),
+               Paint::LaneStripe);
+    }
+  }
+}
+
+void RoadStretch(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
+  const float length = stretch.to - stretch.from;
+  Part slab{Mesh::Box, {0, stretch.top - kSlabDepth / 2, stretch.from + length / 2}, {kRoadWidth, kSlabDepth, length}};
+  slab.castShadow = false;
+  road.Add("road", slab, style.road);
+  Kerbs(road, stretch, style);
+  LaneMarkings(road, stretch, style);
+}
+
+// Chevrons down the middle lane, pointing the way (+z).
+void Arrows(const Parts& road, float top) {
+  for (int i = 0; i < 2; ++i) {
+    const float z = 1.5f + 3.0f * i;
+    for (float side : {-1.0f, 1.0f}) {
+      road.Add("arrow " + std::to_string(i) + (side < 0 ? " left" : " right"),
+               Flat({side * 0.17f, top + 0.006f, z}, {0.14f, 0.012f, 0.55f}, {0, side * 40, 0}), Paint::ArrowYellow);
+    }
+  }
+}
+
+RoadStyle ElementStyle(int variant) {
+  switch (variant) {
+    case 0:
+    case 1:
+      return {};
+    case 2:
+      return {Paint::AsphaltLight, Paint::KerbBlue, Paint::KerbWhite, false, true};
+    default:
+      throw std::invalid_argument("road element look: variant " + std::to_string(variant) + " is not one of 0 to " +
+                                  std::to_string(kRoadElementVariantCount - 1));
+  }
+}
+
+constexpr float kArenaRadius = 5;
+constexpr float kArenaTop = 0.03f;
+
+void ArenaFloor(const Parts& arena) {
+  const float across = 2 * kArenaRadius;
+  arena.Add("rim", {Mesh::Cylinder, {0, -0.15f, 0}, {across + 0.6f, 0.3f, across + 0.6f}}, Paint::ArenaRim);
+  Part floor{Mesh::Cylinder, {0, kArenaTop - 0.15f, 0}, {across, 0.3f, across}};
+  floor.castShadow = false;
+  arena.Add("floor", floor, Paint::ArenaFloor);
+  Part ring{Mesh::Cylinder, {0, kArenaTop + 0.003f, 0}, {6.4f, 0.006f, 6.4f}};
+  ring.castShadow = false;
+  arena.Add("ring", ring, Paint::ArenaRim);
+  ring.centre.y += 0.004f;
+  ring.size = {5.6f, 0.006f, 5.6f};
+  arena.Add("ring inside", ring, Paint::ArenaFloor);
+}
+
+// Posts with balloons round the edge, leaving the way in from the road open.
+void ArenaPosts(const Parts& arena) {
+  const Paint balloons[] = {Paint::BalloonRed, Paint::BalloonBlue, Paint::BalloonYellow};
+  const float angles[] = {0, 45, 90, 135, 225, 270, 315};
+  int index = 0;
+  for (float angle : angles) {
+    const float radians = angle * engine::Mathf::Deg2Rad;
+    const Vector3 base{(kArenaRadius - 0.4f) * std::sin(radians), kArenaTop, (kArenaRadius - 0.4f) * std::cos(radians)};
+    const Parts post = arena.Group("post " + std::to_string(index), {base});
+    post.Add("pole", {Mesh::Cylinder, {0, 0.7f, 0}, {0.25f, 1.4f, 0.25f}}, Paint::KerbWhite);
+    post.Add("balloon", {Mesh::Sphere, {0, 1.75f, 0}, {0.6f, 0.72f, 0.6f}}, balloons[index % 3]);
+    ++index;
+  }
+}
+
+}  // namespace
+
+engine::GameObject& BuildRoadElementLook(engine::Scene&, engine::GameObject& parent, int variant) {
+  const RoadStyle style = ElementStyle(variant);
+  const Parts road = Parts(parent).Group("road element look");
+  RoadStretch(road, {0, kRoadElementLength, kRoadElementTop}, style);
+  if (variant == 1) Arrows(road, kRoadElementTop);
+  return road.root();
+}
+
+engine::GameObject& BuildStartRoadLook(engine::Scene&, engine::GameObject& parent) {
+  const Parts road = Parts(parent).Group("start road look");
+  RoadStretch(road, {-13, 26, 0}, {});
+  road.Add("start line", Flat({0, 0.008f, 1.5f}, {kRoadWidth, 0.012f, 0.4f}), Paint::LaneStripe);
+  return road.root();
+}
+
+engine::GameObject& BuildBossArenaLook(engine::Scene&, engine::GameObject& parent) {
+  const Parts arena = Parts(parent).Group("boss arena look");
+  RoadStretch(arena, {-8, -2, -0.005f, 0.005f}, {});
+  ArenaFloor(arena);
+  ArenaPosts(arena);
+  return arena.root();
+}
+
+}  // namespace scene

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace scene {
+
+inline constexpr float kRoadElementLength = 6;
+inline constexpr float kRoadWidth = 4.5f;
+// Where the kerbs end on each side; scenery keeps beyond this.
+inline constexpr float kRoadOuterHalfWidth = 2.55f;
+inline constexpr int kRoadElementVariantCount = 3;
+// The game places element i at z = 26 + 6 i, y = -0.5, so the element's top at y = 0.5 is the
+// world's y = 0.
+inline constexpr float kRoadElementTop = 0.5f;
+
+// One piece of road in its own space from z = 0 to z = 6, centred on x = 0 and kRoadWidth wide
+// between red and white kerbs, its top at y = kRoadElementTop. Variants: 0 plain with dashed
+// lanes, 1 with yellow arrows down the middle lane, 2 a lighter road with blue kerbs and solid
+// edge lines. Throws std::invalid_argument for another variant. Returns the look's root.
+engine::GameObject& BuildRoadElementLook(engine::Scene& scene, engine::GameObject& parent, int variant);
+
+// The road before the first element, with its top at y = 0 and a start line: from z = -13 to 26
+// when placed at the origin, its kerbs and lanes running on into the elements'.
+engine::GameObject& BuildStartRoadLook(engine::Scene& scene, engine::GameObject& parent);
+
+// The round arena the boss stands on, centred on its own origin (to be placed at the boss, with
+// y = 0 the road's top), and a stretch of road from z = -8 towards it that lies a hair below the
+// elements, filling whatever gap the last element leaves.
+engine::GameObject& BuildBossArenaLook(engine::Scene& scene, engine::GameObject& parent);
+
+}  // namespace scene

@@ -1,0 +1,565 @@
+// The level's looks: built from primitives, they must stay readable (every ingredient its own
+// look, the score walls a scale), fit the places the game puts them at, and carry the engine
+// parts the game drives (the boss's animator and confetti).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "scene/looks/BossLook.h"
+#include "scene/looks/BrickLooks.h"
+#include "scene/looks/EnvironmentLooks.h"
+#include "scene/looks/FinishLooks.h"
+#include "scene/looks/IngredientLooks.h"
+#include "scene/looks/Palette.h"
+#include "scene/looks/RoadLooks.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshRenderer;
+using engine::Vector3;
+using testing_support::SceneFixture;
+
+// ---- Helpers ----
+
+// A loaded scene with a template holder to build looks under, as the level's scene data does.
+class LooksScene {
+ public:
+  LooksScene() : holder_(&fixture_.scene().CreateTemplate("looks")) {}
+
+  engine::Scene& scene() { return fixture_.scene(); }
+  GameObject& holder() { return *holder_; }
+  SceneFixture& fixture() { return fixture_; }
+  scene::Palette& palette() { return scene::Palette::Of(scene()); }
+
+ private:
+  SceneFixture fixture_;
+  GameObject* holder_;
+};
+
+std::vector<MeshRenderer*> Renderers(const GameObject& root) {
+  return root.GetComponentsInChildren<MeshRenderer>(true);
+}
+
+GameObject& Child(const GameObject& parent, std::string_view name) {
+  for (int i = 0; i < parent.transform().childCount(); ++i) {
+    GameObject& child = parent.transform().GetChild(i).gameObject();
+    if (child.name() == name) return child;
+  }
+  throw std::runtime_error("no child '" + std::string(name) + "' under '" + parent.name() + "'");
+}
+
+// World-space box round whatever the renderers draw, from the corners of each primitive's extents.
+struct Bounds {
+  Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+
+  void Add(Vector3 point) {
+    min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
+    max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
+  }
+  void Add(const Bounds& other) {
+    Add(other.min);
+    Add(other.max);
+  }
+  Vector3 size() const { return max - min; }
+};
+
+// The exact reach of the turned and scaled unit primitive along one world axis, from the images a,
+// b, c of its local axes on that world axis (the renderer's unit primitives, see scene::UnitExtents).
+std::pair<float, float> Reach(engine::PrimitiveMesh mesh, float a, float b, float c) {
+  using engine::PrimitiveMesh;
+  const float ball = 0.5f * std::sqrt(a * a + b * b + c * c);
+  const float disc = 0.5f * std::sqrt(a * a + c * c);
+  float half = 0;
+  switch (mesh) {
+    case PrimitiveMesh::Box:
+      half = 0.5f * (std::abs(a) + std::abs(b) + std::abs(c));
+      break;
+    case PrimitiveMesh::Sphere:
+      half = ball;
+      break;
+    case PrimitiveMesh::Cylinder:
+      half = disc + std::abs(b);
+      break;
+    case PrimitiveMesh::Capsule:
+      half = ball + 0.5f * std::abs(b);
+      break;
+    case PrimitiveMesh::Cone:
+      return {std::min(0.5f * b, -0.5f * b - disc), std::max(0.5f * b, -0.5f * b + disc)};
+    case PrimitiveMesh::Plane:
+      half = 5 * (std::abs(a) + std::abs(c));
+      break;
+    case PrimitiveMesh::Quad:
+      half = 0.5f * (std::abs(a) + std::abs(b));
+      break;
+  }
+  return {-half, half};
+}
+
+Bounds BoundsOf(const MeshRenderer& renderer) {
+  const engine::Transform& t = renderer.transform();
+  const Vector3 centre = t.TransformPoint(Vector3::zero());
+  const Vector3 a = t.TransformPoint(Vector3::right()) - centre;
+  const Vector3 b = t.TransformPoint(Vector3::up()) - centre;
+  const Vector3 c = t.TransformPoint(Vector3::forward()) - centre;
+  const auto x = Reach(renderer.mesh, a.x, b.x, c.x);
+  const auto y = Reach(renderer.mesh, a.y, b.y, c.y);
+  const auto z = Reach(renderer.mesh, a.z, b.z, c.z);
+  Bounds bounds;
+  bounds.Add(centre + Vector3{x.first, y.first, z.first});
+  bounds.Add(centre + Vector3{x.second, y.second, z.second});
+  return bounds;
+}
+
+Bounds BoundsOf(const GameObject& root) {
+  Bounds bounds;
+  for (const MeshRenderer* renderer : Renderers(root)) bounds.Add(BoundsOf(*renderer));
+  return bounds;
+}
+
+// What a look is drawn with, whatever its parts' sizes: the set of mesh and colour pairs.
+using Signature = std::set<std::tuple<int, float, float, float>>;
+
+Signature SignatureOf(const GameObject& root) {
+  Signature signature;
+  for (const MeshRenderer* renderer : Renderers(root)) {
+    const Color color = renderer->sharedMaterial()->color;
+    signature.insert({static_cast<int>(renderer->mesh), color.r, color.g, color.b});
+  }
+  return signature;
+}
+
+// Hue in degrees, 0..360, worked out independently of the palette's own colour code.
+float Hue(Color c) {
+  const float max = std::max({c.r, c.g, c.b});
+  const float min = std::min({c.r, c.g, c.b});
+  const float range = max - min;
+  if (range <= 0) return 0;
+  float hue = 0;
+  if (max == c.r) {
+    hue = std::fmod((c.g - c.b) / range, 6.0f);
+  } else if (max == c.g) {
+    hue = (c.b - c.r) / range + 2;
+  } else {
+    hue = (c.r - c.g) / range + 4;
+  }
+  hue *= 60;
+  return hue < 0 ? hue + 360 : hue;
+}
+
+float Saturation(Color c) {
+  const float max = std::max({c.r, c.g, c.b});
+  return max <= 0 ? 0 : (max - std::min({c.r, c.g, c.b})) / max;
+}
+
+// ---- Every builder ----
+
+struct Builder {
+  const char* name;
+  std::function<GameObject&(engine::Scene&, GameObject&)> build;
+};
+
+std::vector<Builder> EveryBuilder() {
+  std::vector<Builder> builders;
+  for (int variant = 0; variant < scene::kIngredientVariantCount; ++variant) {
+    builders.push_back({"ingredients", [variant](engine::Scene& s, GameObject& p) -> GameObject& {
+                          return scene::BuildIngredientLooks(s, p, variant);
+                        }});
+  }
+  for (int variant = 0; variant < scene::kRoadElementVariantCount; ++variant) {
+    builders.push_back({"road element", [variant](engine::Scene& s, GameObject& p) -> GameObject& {
+                          return scene::BuildRoadElementLook(s, p, variant);
+                        }});
+  }
+  for (int kind = 0; kind < scene::kEnvironmentCount; ++kind) {
+    builders.push_back({"environment", [kind](engine::Scene& s, GameObject& p) -> GameObject& {
+                          return scene::BuildEnvironmentLook(s, p, static_cast<scene::Environment>(kind));
+                        }});
+  }
+  builders.push_back({"brick", scene::BuildBrickLook});
+  builders.push_back({"finish", scene::BuildFinishLook});
+  builders.push_back({"target finish", scene::BuildTargetFinishLook});
+  builders.push_back({"boss", scene::BuildBossLook});
+  builders.push_back({"start road", scene::BuildStartRoadLook});
+  builders.push_back({"boss arena", scene::BuildBossArenaLook});
+  return builders;
+}
+
+TEST(LooksTest, EveryBuilderReturnsItsLookUnderTheParentWithAMaterialOnEveryRenderer) {
+  LooksScene looks;
+  for (const Builder& builder : EveryBuilder()) {
+    SCOPED_TRACE(builder.name);
+    GameObject& parent = looks.scene().CreateObject("parent", &looks.holder().transform());
+    GameObject& root = builder.build(looks.scene(), parent);
+    EXPECT_EQ(root.transform().parent(), &parent.transform());
+    const std::vector<MeshRenderer*> renderers = Renderers(root);
+    EXPECT_FALSE(renderers.empty());
+    for (const MeshRenderer* renderer : renderers) {
+      EXPECT_NE(renderer->sharedMaterial(), nullptr) << renderer->gameObject().name();
+    }
+  }
+}
+
+// ---- Palette ----
+
+TEST(PaletteTest, ScoreWallsRunFromGreenToPurpleInOneDirection) {
+  LooksScene looks;
+  const auto& walls = looks.palette().scoreWallBricks();
+  ASSERT_EQ(walls.size(), 10u);
+  std::vector<float> hues;
+  std::set<std::tuple<float, float, float>> distinct;
+  for (const auto& wall : walls) {
+    const Color c = wall->color;
+    distinct.insert({c.r, c.g, c.b});
+    EXPECT_GT(Saturation(c), 0.5f) << wall->name;
+    // Unwrapped so the way from green (120) past red (0) to purple (about -80) only falls.
+    const float hue = Hue(c);
+    hues.push_back(hue > 200 ? hue - 360 : hue);
+  }
+  EXPECT_EQ(distinct.size(), walls.size());
+  EXPECT_NEAR(hues.front(), 120, 15) << "the first wall is green";
+  EXPECT_NEAR(hues.back(), -80, 20) << "the last wall is purple";
+  for (std::size_t i = 1; i < hues.size(); ++i) EXPECT_LT(hues[i], hues[i - 1] - 5) << "wall " << i;
+}
+
+TEST(PaletteTest, ObstacleBricksAreDistinctWarmBrickColours) {
+  LooksScene looks;
+  const auto& bricks = looks.palette().obstacleBricks();
+  ASSERT_GE(bricks.size(), 5u);
+  std::set<std::tuple<float, float, float>> distinct;
+  for (const auto& brick : bricks) {
+    const Color c = brick->color;
+    distinct.insert({c.r, c.g, c.b});
+    EXPECT_LE(Hue(c), 35) << brick->name << " is a red, orange or terracotta";
+    EXPECT_GT(Saturation(c), 0.45f) << brick->name;
+  }
+  EXPECT_EQ(distinct.size(), bricks.size());
+}
+
+TEST(PaletteTest, LooksShareTheScenesMaterialsInsteadOfMakingTheirOwn) {
+  LooksScene looks;
+  const scene::Palette& palette = looks.palette();
+  EXPECT_EQ(&scene::Palette::Of(looks.scene()), &palette);
+  std::set<const engine::Material*> paints;
+  for (std::size_t i = 0; i < scene::kPaintCount; ++i) paints.insert(palette.Get(static_cast<scene::Paint>(i)).get());
+  for (int variant = 0; variant < scene::kIngredientVariantCount; ++variant) {
+    for (const MeshRenderer* renderer : Renderers(scene::BuildIngredientLooks(looks.scene(), looks.holder(), variant))) {
+      EXPECT_TRUE(paints.count(renderer->sharedMaterial().get())) << renderer->gameObject().name();
+    }
+  }
+}
+
+TEST(PaletteTest, AskingForAConfettiSoundThatIsNotThereIsAnError) {
+  LooksScene looks;
+  EXPECT_THROW(looks.palette().confettiClip(scene::Palette::kConfettiClipCount), std::out_of_range);
+  EXPECT_THROW(looks.palette().confettiClip(-1), std::out_of_range);
+}
+
+// ---- Ingredients ----
+
+class IngredientLooksTest : public testing::TestWithParam<int> {};
+
+TEST_P(IngredientLooksTest, FifteenDistinctLooksStandOnTheRoadWithOnlyTheFirstShown) {
+  LooksScene looks;
+  GameObject& model = scene::BuildIngredientLooks(looks.scene(), looks.holder(), GetParam());
+  ASSERT_EQ(model.transform().childCount(), scene::kIngredientLookCount);
+  std::vector<Signature> signatures;
+  for (int i = 0; i < scene::kIngredientLookCount; ++i) {
+    const GameObject& look = model.transform().GetChild(i).gameObject();
+    SCOPED_TRACE(look.name());
+    EXPECT_EQ(look.name(), "look " + std::to_string(i));
+    EXPECT_EQ(look.activeSelf(), i == 0);
+    const Bounds bounds = BoundsOf(look);
+    EXPECT_GE(bounds.min.y, -0.005f) << "nothing sinks into the road";
+    EXPECT_GE(bounds.size().x, 0.45f);
+    EXPECT_LE(bounds.size().x, 0.7f);
+    EXPECT_LE(bounds.size().z, 0.7f);
+    EXPECT_GE(bounds.size().y, 0.12f) << "not flat on the road";
+    EXPECT_LE(bounds.size().y, 0.8f);
+    EXPECT_LE(std::abs(bounds.min.x + bounds.max.x) / 2, 0.08f) << "centred on its object";
+    signatures.push_back(SignatureOf(look));
+  }
+  for (std::size_t a = 0; a < signatures.size(); ++a) {
+    for (std::size_t b = a + 1; b < signatures.size(); ++b) {
+      EXPECT_NE(signatures[a], signatures[b]) << "look " << a << " and look " << b << " are drawn alike";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, IngredientLooksTest, testing::Range(0, scene::kIngredientVariantCount));
+
+TEST(IngredientLooksVariantsTest, VariantsArrangeTheSameIngredientDifferentlyAndAnUnknownOneIsRefused) {
+  LooksScene looks;
+  std::vector<std::vector<Bounds>> lookBounds;
+  for (int variant = 0; variant < scene::kIngredientVariantCount; ++variant) {
+    GameObject& model = scene::BuildIngredientLooks(looks.scene(), looks.holder(), variant);
+    lookBounds.emplace_back();
+    for (int i = 0; i < scene::kIngredientLookCount; ++i) {
+      lookBounds.back().push_back(BoundsOf(model.transform().GetChild(i).gameObject()));
+    }
+  }
+  for (int i = 0; i < scene::kIngredientLookCount; ++i) {
+    EXPECT_FALSE(ApproxEqual(lookBounds[0][i].size(), lookBounds[1][i].size(), 0.01f) &&
+                 ApproxEqual(lookBounds[0][i].size(), lookBounds[2][i].size(), 0.01f))
+        << "look " << i;
+  }
+  EXPECT_THROW(scene::BuildIngredientLooks(looks.scene(), looks.holder(), 3), std::invalid_argument);
+  EXPECT_THROW(scene::BuildIngredientLooks(looks.scene(), looks.holder(), -1), std::invalid_argument);
+}
+
+// ---- Brick ----
+
+TEST(BrickLookTest, IsOneCentredBoxOfTheBrickPitchDrawnWithABrickMaterial) {
+  LooksScene looks;
+  GameObject& brick = scene::BuildBrickLook(looks.scene(), looks.holder());
+  const std::vector<MeshRenderer*> renderers = Renderers(brick);
+  ASSERT_EQ(renderers.size(), 1u);
+  EXPECT_EQ(renderers[0]->mesh, engine::PrimitiveMesh::Box);
+  EXPECT_EQ(&renderers[0]->gameObject(), &brick) << "the game swaps the material on the object it gets back";
+  const Bounds bounds = BoundsOf(brick);
+  EXPECT_TRUE(ApproxEqual(bounds.size(), {0.5f, 0.14f, 0.25f}, 1e-5f));
+  EXPECT_TRUE(ApproxEqual(bounds.min + bounds.max, Vector3::zero(), 1e-5f)) << "centred on its object";
+  const auto& bricks = looks.palette().obstacleBricks();
+  EXPECT_NE(std::find(bricks.begin(), bricks.end(), renderers[0]->sharedMaterial()), bricks.end());
+}
+
+// ---- Road ----
+
+class RoadElementLookTest : public testing::TestWithParam<int> {};
+
+TEST_P(RoadElementLookTest, SpansExactlySixUnitsWithItsTopAtHalfAUnit) {
+  LooksScene looks;
+  GameObject& element = scene::BuildRoadElementLook(looks.scene(), looks.holder(), GetParam());
+  const Bounds bounds = BoundsOf(element);
+  EXPECT_NEAR(bounds.min.z, 0, 1e-4f);
+  EXPECT_NEAR(bounds.max.z, 6, 1e-4f);
+  const Bounds road = BoundsOf(*Child(element, "road").GetComponent<MeshRenderer>());
+  EXPECT_NEAR(road.max.y, 0.5f, 1e-5f) << "placed at y = -0.5, the top is the world's y = 0";
+  EXPECT_NEAR(road.size().x, 4.5f, 1e-5f);
+  EXPECT_LE(bounds.max.y, 0.65f) << "kerbs and markings stay low";
+  EXPECT_NEAR(bounds.max.x, scene::kRoadOuterHalfWidth, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, RoadElementLookTest, testing::Range(0, scene::kRoadElementVariantCount));
+
+TEST(RoadLooksTest, VariantsDifferAndTheStartRoadRunsIntoTheFirstElement) {
+  LooksScene looks;
+  std::set<Signature> variants;
+  for (int variant = 0; variant < scene::kRoadElementVariantCount; ++variant) {
+    variants.insert(SignatureOf(scene::BuildRoadElementLook(looks.scene(), looks.holder(), variant)));
+  }
+  EXPECT_EQ(variants.size(), static_cast<std::size_t>(scene::kRoadElementVariantCount));
+  EXPECT_THROW(scene::BuildRoadElementLook(looks.scene(), looks.holder(), 3), std::invalid_argument);
+
+  GameObject& start = scene::BuildStartRoadLook(looks.scene(), looks.holder());
+  const Bounds bounds = BoundsOf(start);
+  EXPECT_NEAR(bounds.max.z, 26, 1e-4f) << "the first element starts at z = 26";
+  EXPECT_LE(bounds.min.z, -10) << "the road reaches behind the runner's start";
+  EXPECT_NEAR(BoundsOf(*Child(start, "road").GetComponent<MeshRenderer>()).max.y, 0, 1e-5f);
+  // The kerbs keep alternating across the join.
+  const auto kerbAt = [](const GameObject& root, float z) -> Color {
+    for (const MeshRenderer* renderer : Renderers(root)) {
+      const Bounds kerb = BoundsOf(*renderer);
+      if (renderer->gameObject().name().starts_with("kerb left") && kerb.min.z < z && z < kerb.max.z) {
+        return renderer->sharedMaterial()->color;
+      }
+    }
+    throw std::runtime_error("no kerb there");
+  };
+  GameObject& element = scene::BuildRoadElementLook(looks.scene(), looks.holder(), 0);
+  EXPECT_NE(kerbAt(start, 25.9f), kerbAt(element, 0.1f));
+}
+
+// ---- Finish ----
+
+TEST(FinishLooksTest, PlainFinishLaysAStripAcrossTheRoadBetweenPostsBeyondTheKerbs) {
+  LooksScene looks;
+  GameObject& finish = scene::BuildFinishLook(looks.scene(), looks.holder());
+  const Bounds strip = BoundsOf(*Child(finish, "checker").GetComponent<MeshRenderer>());
+  EXPECT_NEAR(strip.size().x, 4.5f, 1e-5f);
+  EXPECT_NEAR(strip.min.x + strip.max.x, 0, 1e-5f);
+  for (const char* post : {"post left", "post right"}) {
+    const Bounds bounds = BoundsOf(Child(Child(finish, post), "pole"));
+    EXPECT_GT(std::min(std::abs(bounds.min.x), std::abs(bounds.max.x)), scene::kRoadOuterHalfWidth) << post;
+    EXPECT_GT(bounds.max.y, 2.5f) << "the arch is high above the runner";
+  }
+}
+
+TEST(FinishLooksTest, TargetRingsAreConcentricDiscsFacingTheRunnerInnerOnesInFront) {
+  LooksScene looks;
+  GameObject& target = scene::BuildTargetFinishLook(looks.scene(), looks.holder());
+  std::set<std::tuple<float, float, float>> colours;
+  float previousFront = std::numeric_limits<float>::max();
+  for (int i = 0; i < scene::kTargetRingCount; ++i) {
+    GameObject& ring = Child(target, "ring " + std::to_string(i));
+    SCOPED_TRACE(ring.name());
+    EXPECT_EQ(ring.transform().lossyScale(), Vector3::one()) << "a collider put on the ring keeps its own size";
+    const std::vector<MeshRenderer*> disc = Renderers(ring);
+    ASSERT_EQ(disc.size(), 1u);
+    const Bounds bounds = BoundsOf(*disc[0]);
+    EXPECT_NEAR(bounds.size().x, 2 * scene::TargetRingRadius(i), 1e-4f);
+    EXPECT_NEAR(bounds.size().y, 2 * scene::TargetRingRadius(i), 1e-4f);
+    EXPECT_LT(bounds.size().z, 0.1f) << "a disc facing along z";
+    EXPECT_NEAR((bounds.min.x + bounds.max.x) / 2, 0, 1e-4f);
+    EXPECT_NEAR((bounds.min.y + bounds.max.y) / 2, scene::kTargetCentreHeight, 1e-4f);
+    EXPECT_LT(bounds.min.z, previousFront) << "nearer the runner than the ring outside it";
+    previousFront = bounds.min.z;
+    const Color c = disc[0]->sharedMaterial()->color;
+    colours.insert({c.r, c.g, c.b});
+  }
+  EXPECT_EQ(colours.size(), static_cast<std::size_t>(scene::kTargetRingCount));
+  EXPECT_THROW(scene::TargetRingRadius(scene::kTargetRingCount), std::out_of_range);
+}
+
+// ---- Boss ----
+
+// A boss copied into play from its template, as the level generator does.
+class BossLookTest : public testing::Test {
+ protected:
+  BossLookTest()
+      : look_(scene::BuildBossLook(looks_.scene(), looks_.holder())),
+        copy_(looks_.scene().Instantiate(look_)),
+        animator_(*copy_.GetComponent<engine::Animator>()) {}
+
+  LooksScene looks_;
+  GameObject& look_;
+  GameObject& copy_;
+  engine::Animator& animator_;
+};
+
+TEST_F(BossLookTest, AttacksForASecondOnItsTriggerThenIdlesAndStaysDownOnceDead) {
+  looks_.fixture().Frames(1);
+  EXPECT_EQ(animator_.currentState(), scene::kBossIdle);
+
+  animator_.SetTrigger(std::string(scene::kBossAttackTrigger));
+  looks_.fixture().Frames(1);
+  EXPECT_EQ(animator_.currentState(), scene::kBossAttack);
+  looks_.fixture().RunFor(0.9);
+  EXPECT_EQ(animator_.currentState(), scene::kBossAttack);
+  looks_.fixture().RunFor(0.15);
+  EXPECT_EQ(animator_.currentState(), scene::kBossIdle);
+
+  animator_.SetTrigger(std::string(scene::kBossDeathTrigger));
+  looks_.fixture().Frames(1);
+  EXPECT_EQ(animator_.currentState(), scene::kBossDeath);
+  animator_.SetTrigger(std::string(scene::kBossAttackTrigger));
+  looks_.fixture().RunFor(3);
+  EXPECT_EQ(animator_.currentState(), scene::kBossDeath) << "a beaten boss neither attacks nor gets up";
+}
+
+TEST_F(BossLookTest, FourConfettiBurstsWaitToBePlayedEachWithItsOwnPop) {
+  const auto bursts = copy_.GetComponentsInChildren<engine::ParticleSystem>(true);
+  ASSERT_EQ(bursts.size(), static_cast<std::size_t>(scene::kBossConfettiCount));
+  std::set<const engine::AudioClip*> clips;
+  std::set<std::string> names;
+  for (const engine::ParticleSystem* burst : bursts) {
+    SCOPED_TRACE(burst->gameObject().name());
+    EXPECT_EQ(burst->kind, engine::ParticleKind::Confetti);
+    EXPECT_FALSE(burst->isPlaying()) << "the boss sets them off at its death";
+    const auto* pop = burst->GetComponent<engine::AudioSource>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_NE(pop->clip, nullptr);
+    EXPECT_GT(pop->clip->lengthSeconds, 0);
+    clips.insert(pop->clip);
+    names.insert(pop->clip->name);
+  }
+  EXPECT_EQ(clips.size(), bursts.size());
+  EXPECT_EQ(names.size(), bursts.size());
+  EXPECT_TRUE(names.count("confetti-pop-1"));
+}
+
+TEST_F(BossLookTest, BodyPartsShareTheBodyRenderersOwnMaterial) {
+  const GameObject& figure = Child(look_, "figure");
+  auto& body = *Child(figure, "body").GetComponent<MeshRenderer>();
+  const auto skin = body.sharedMaterial();
+  EXPECT_NE(skin, looks_.palette().Get(scene::Paint::BossBody)) << "recolouring one boss leaves the palette alone";
+  EXPECT_EQ(&body.material(), skin.get()) << "the instance is the body renderer's own";
+  int sharing = 0;
+  for (const MeshRenderer* renderer : Renderers(figure)) sharing += renderer->sharedMaterial() == skin;
+  // Body, head, two ears, two arms, two legs.
+  EXPECT_EQ(sharing, 8);
+}
+
+TEST(BossPoseTest, PosesFlowFromStateToStateWithoutJumps) {
+  const auto same = [](const scene::BossPose& a, const scene::BossPose& b) {
+    const float e = 1e-3f;
+    return std::abs(a.leftArmRaise - b.leftArmRaise) < e && std::abs(a.rightArmRaise - b.rightArmRaise) < e &&
+           std::abs(a.armSpread - b.armSpread) < e && std::abs(a.lean - b.lean) < e && std::abs(a.bob - b.bob) < e;
+  };
+  using scene::PoseBoss;
+  EXPECT_TRUE(same(PoseBoss(scene::kBossIdle, 0), PoseBoss(scene::kBossIdle, 0.999999f))) << "idle loops seamlessly";
+  EXPECT_TRUE(same(PoseBoss(scene::kBossIdle, 0.3f), PoseBoss(scene::kBossIdle, 2.3f)));
+  EXPECT_TRUE(same(PoseBoss(scene::kBossAttack, 0), PoseBoss(scene::kBossIdle, 0)));
+  EXPECT_TRUE(same(PoseBoss(scene::kBossAttack, 1), PoseBoss(scene::kBossIdle, 0))) << "the attack settles into idle";
+  EXPECT_TRUE(same(PoseBoss(scene::kBossDeath, 0), PoseBoss(scene::kBossIdle, 0)));
+  EXPECT_TRUE(same(PoseBoss(scene::kBossDeath, 1), PoseBoss(scene::kBossDeath, 4))) << "dead, it stays down";
+  EXPECT_TRUE(same(PoseBoss("", 0.5f), PoseBoss(scene::kBossIdle, 0)));
+}
+
+TEST_F(BossLookTest, AttackRaisesTheSpoonOverTheHeadAndDeathLaysTheBossDown) {
+  GameObject& figure = Child(look_, "figure");
+  const GameObject& head = Child(figure, "head");
+  const GameObject& spoon = Child(Child(figure, "arm right pivot"), "spoon");
+  const float headTop = BoundsOf(head).max.y;
+
+  scene::ApplyBossPose(look_, scene::PoseBoss(scene::kBossAttack, 0.35f));
+  EXPECT_GT(BoundsOf(spoon).max.y, headTop + 0.15f);
+
+  scene::ApplyBossPose(look_, scene::PoseBoss(scene::kBossDeath, 1));
+  EXPECT_LT(BoundsOf(head).max.y, headTop / 2) << "toppled over";
+  EXPECT_GT(BoundsOf(head).min.z, 0.3f) << "backwards, away from the runner";
+
+  scene::ApplyBossPose(look_, scene::PoseBoss(scene::kBossIdle, 0));
+  EXPECT_NEAR(BoundsOf(head).max.y, headTop, 1e-4f);
+}
+
+// ---- Environments ----
+
+TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchingIt) {
+  LooksScene looks;
+  std::set<Signature> sceneries;
+  for (int kind = 0; kind < scene::kEnvironmentCount; ++kind) {
+    GameObject& scenery = scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(kind));
+    SCOPED_TRACE(scenery.name());
+    EXPECT_FALSE(scenery.activeSelf());
+    const std::vector<MeshRenderer*> renderers = Renderers(scenery);
+    EXPECT_LE(renderers.size(), 400u) << "cheap to draw";
+    float leftReach = -1000, rightReach = -1000;
+    for (const MeshRenderer* renderer : renderers) {
+      const Bounds part = BoundsOf(*renderer);
+      const bool overRoad = part.min.x < scene::kRoadOuterHalfWidth && part.max.x > -scene::kRoadOuterHalfWidth;
+      if (overRoad) {
+        EXPECT_LT(part.max.y, -0.01f) << renderer->gameObject().name() << " stands on the road";
+      }
+      if (part.max.x < -scene::kRoadOuterHalfWidth && part.max.y > scene::kGroundTop) leftReach = std::max(leftReach, part.max.z);
+      if (part.min.x > scene::kRoadOuterHalfWidth && part.max.y > scene::kGroundTop) rightReach = std::max(rightReach, part.max.z);
+    }
+    EXPECT_GT(leftReach, 400) << "props on the left all the way along";
+    EXPECT_GT(rightReach, 400) << "props on the right all the way along";
+    sceneries.insert(SignatureOf(scenery));
+  }
+  EXPECT_EQ(sceneries.size(), static_cast<std::size_t>(scene::kEnvironmentCount));
+}
+
+}  // namespace
