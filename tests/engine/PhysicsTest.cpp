@@ -63,7 +63,7 @@ class BrickRemover : public Behaviour<BrickRemover> {
 
 enum class Motion { Static, Kinematic, Dynamic };
 
-struct BoxSpec {
+struct BoxOptions {
   Vector3 position{};
   Vector3 size = Vector3::one();
   bool trigger = true;
@@ -71,19 +71,19 @@ struct BoxSpec {
   Transform* parent = nullptr;
 };
 
-GameObject& MakeBox(Scene& scene, const std::string& name, const BoxSpec& spec) {
-  GameObject& object = scene.CreateObject(name, spec.parent);
-  object.transform().SetPosition(spec.position);
-  if (spec.motion != Motion::Static)
-    object.AddComponent<Rigidbody>().SetIsKinematic(spec.motion == Motion::Kinematic);
+GameObject& MakeBox(Scene& scene, const std::string& name, const BoxOptions& options) {
+  GameObject& object = scene.CreateObject(name, options.parent);
+  object.transform().SetPosition(options.position);
+  if (options.motion != Motion::Static)
+    object.AddComponent<Rigidbody>().SetIsKinematic(options.motion == Motion::Kinematic);
   auto& box = object.AddComponent<BoxCollider>();
-  box.SetSize(spec.size);
-  box.SetIsTrigger(spec.trigger);
+  box.SetSize(options.size);
+  box.SetIsTrigger(options.trigger);
   return object;
 }
 
-GameObject& MakeLoggedBox(Scene& scene, Log& log, const std::string& name, const BoxSpec& spec) {
-  GameObject& object = MakeBox(scene, name, spec);
+GameObject& MakeLoggedBox(Scene& scene, Log& log, const std::string& name, const BoxOptions& options) {
+  GameObject& object = MakeBox(scene, name, options);
   object.AddComponent<TriggerLog>(&log, name);
   return object;
 }
@@ -124,8 +124,9 @@ TEST(PhysicsTriggerTest, ReportedOnceToEveryEnabledComponentOfBothSidesAndAgainA
 
 struct PairCase {
   const char* name;
-  BoxSpec mover;
-  BoxSpec target;
+  BoxOptions mover;
+  BoxOptions target;
+  bool grouped;  // the target rests in a wall's shared compound
   bool reported;
 };
 
@@ -136,10 +137,9 @@ TEST_P(PhysicsPairTest, ReportsPairsWithATriggerAndARigidBody) {
   Log log;
   GameObject* mover = nullptr;
   SceneFixture fixture([&](Scene& scene) {
-    BoxSpec target = pair.target;
+    BoxOptions target = pair.target;
     target.position = {0, 0, 4};
-    if (target.motion == Motion::Kinematic) {
-      // A brick: its kinematic body rests in its wall's shared compound.
+    if (pair.grouped) {
       GameObject& wall = scene.CreateObject("Wall");
       wall.AddComponent<ColliderGroup>();
       target.parent = &wall.transform();
@@ -159,20 +159,28 @@ TEST_P(PhysicsPairTest, ReportsPairsWithATriggerAndARigidBody) {
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PhysicsPairTest,
     testing::Values(
-        PairCase{"kinematic trigger, static trigger", {.motion = Motion::Kinematic}, {}, true},
-        PairCase{"kinematic trigger, static solid", {.motion = Motion::Kinematic}, {.trigger = false}, true},
+        PairCase{"KinematicTriggerStaticTrigger", {.motion = Motion::Kinematic}, {}, false, true},
         PairCase{
-            "kinematic solid, static trigger", {.trigger = false, .motion = Motion::Kinematic}, {}, true},
-        PairCase{"kinematic trigger, grouped kinematic trigger",
+            "KinematicTriggerStaticSolid", {.motion = Motion::Kinematic}, {.trigger = false}, false, true},
+        PairCase{
+            "KinematicSolidStaticTrigger", {.trigger = false, .motion = Motion::Kinematic}, {}, false, true},
+        PairCase{"KinematicTriggerKinematicTrigger",
                  {.motion = Motion::Kinematic},
                  {.motion = Motion::Kinematic},
+                 false,
                  true},
-        PairCase{"static trigger moved onto a static trigger", {}, {}, false},
-        PairCase{"two kinematic solids",
+        PairCase{"KinematicTriggerGroupedKinematicTrigger",
+                 {.motion = Motion::Kinematic},
+                 {.motion = Motion::Kinematic},
+                 true,
+                 true},
+        PairCase{"StaticTriggerMovedOntoStaticTrigger", {}, {}, false, false},
+        PairCase{"TwoKinematicSolids",
                  {.trigger = false, .motion = Motion::Kinematic},
                  {.trigger = false, .motion = Motion::Kinematic},
+                 true,
                  false}),
-    [](const testing::TestParamInfo<PairCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
 TEST(PhysicsTriggerTest, PairsStartingInOneStepAreReportedInTheOrderTheCollidersWereMade) {
   Log log;

@@ -36,6 +36,8 @@ void Component::StopCoroutine(RoutineHandle& handle) {
   handle = {};
 }
 
+void DeliverTriggerEnter(Component& receiver, Collider& other) { receiver.OnTriggerEnter(other); }
+
 void Component::StopAllCoroutines() { scene().routines().StopAllOf(*this); }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ class Component {
   friend class TickList;
   template <class D, class B>
   friend class Behaviour;
+  friend void DeliverTriggerEnter(Component& receiver, Collider& other);
 
   enum TickKind : std::uint8_t { kFixedTick = 0, kFrameTick = 1, kLateTick = 2 };
 
@@ -87,6 +88,9 @@ class Component {
   std::uint8_t noTick_ = 0;
   std::array<std::int32_t, 3> tickSlots_{-1, -1, -1};
 };
+
+// Hands a trigger contact to one component: the physics world's way to the private hook.
+void DeliverTriggerEnter(Component& receiver, Collider& other);
 
 // The concrete base of a component class T: `class Spin : public Behaviour<Spin> {...}`.
 // An intermediate base goes second: `class MainMenuScreen : public Behaviour<MainMenuScreen, UIScreen>`.

@@ -13,8 +13,6 @@ struct PhysicsHandle {
   PhysicsHandle(const PhysicsHandle&) noexcept {}
   PhysicsHandle& operator=(const PhysicsHandle&) = delete;
 
-  bool attached() const { return world != nullptr; }
-
   PhysicsWorld* world = nullptr;
   std::int32_t index = -1;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -75,9 +76,9 @@ class WorldImpl {
   std::int32_t AddCollider(Collider& collider, std::int32_t body);
   void RemoveCollider(std::int32_t index);
   void ColliderChanged(std::int32_t index);
+  std::int32_t BodyOfCollider(std::int32_t index) const;
 
   std::int32_t AddRigidbody(Rigidbody& rigidbody, std::int32_t body, Vector3 velocity);
-  std::int32_t BodyOfCollider(std::int32_t index) const;
   // Returns the body's velocity at the moment it leaves.
   Vector3 RemoveRigidbody(std::int32_t index);
   void RigidbodyChanged(std::int32_t index);

@@ -6,14 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/TriggerMessenger.h"
 #include "engine/physics/WorldImpl.h"
 
 namespace engine::physics_detail {
 
 namespace {
-
-using Messenger = Behaviour<TriggerMessage, Component>;
 
 bool SamePose(const btTransform& a, const btTransform& b) {
   constexpr btScalar kTolerance = 1e-5f;
@@ -194,7 +191,7 @@ void WorldImpl::Deliver() {
       Collider* other = Resolve(otherKey);
       if (!other || !Resolve(receiverKey)) return;
       Component& component = *object.components()[i];
-      if (component.isActiveAndEnabled()) Messenger::Send(component, *other);
+      if (component.isActiveAndEnabled()) DeliverTriggerEnter(component, *other);
     }
   };
   for (const Report& report : reports) {
