@@ -154,7 +154,8 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRunsItsCreationStepBeforeReturn
   EXPECT_TRUE(calls.empty()) << "templates are kept out of play";
   GameObject& holder = fixture.scene().CreateObject("holder");
   holder.transform().SetPosition({10, 0, 0});
-  GameObject& copy = fixture.scene().Instantiate(*prefab, &holder.transform(), {0, 0, 5}, engine::Quaternion::Euler(0, 90, 0));
+  GameObject& copy = fixture.scene().Instantiate(*prefab, &holder.transform(), {0, 0, 5},
+                                                 engine::Quaternion::Euler(0, 90, 0));
   EXPECT_EQ(calls, (std::vector<std::string>{"copy.Awake", "copy.OnEnable"}));
   EXPECT_EQ(copy.tag(), "Brick");
   EXPECT_EQ(&copy.transform().parent()->gameObject(), &holder);
@@ -251,14 +252,15 @@ TEST_F(LifecycleTest, SceneLoadTearsDownAtTheEndOfTheFrameAndRebuilds) {
   fixture.Frames(1);
   EXPECT_EQ(builds, 2);
   EXPECT_EQ(Without(calls, "FixedUpdate"),
-            (std::vector<std::string>{"s1.Update", "s1.LateUpdate", "s1.OnDisable", "s1.OnDestroy", "s2.Awake",
-                                      "s2.OnEnable", "s2.Start"}));
+            (std::vector<std::string>{"s1.Update", "s1.LateUpdate", "s1.OnDisable", "s1.OnDestroy",
+                                      "s2.Awake", "s2.OnEnable", "s2.Start"}));
 }
 
 TEST_F(LifecycleTest, ComponentsWithoutTicksLeaveTheTickLists) {
   SceneFixture fixture;
   for (int i = 0; i < 100; ++i) fixture.scene().CreateObject("quiet").AddComponent<Quiet>();
   fixture.scene().CreateObject("busy").AddComponent<Probe>("busy");
+  EXPECT_EQ(fixture.scene().TickingCount(), 1u) << "known from the class, before any tick";
   fixture.Frames(2);
   EXPECT_EQ(fixture.scene().TickingCount(), 1u);
 }

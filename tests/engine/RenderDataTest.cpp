@@ -12,6 +12,8 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "support/SceneFixture.h"
@@ -429,3 +431,36 @@ TEST(DebugDrawTest, KeepsTheLinesOfTheLatestFrameUntilCleared) {
 }
 
 }  // namespace
+
+TEST(ModelTest, FlattensATreeOfRenderersIntoPartsInTheRootsSpaceAndCopiesShareIt) {
+  testing_support::SceneFixture fixture;
+  engine::Scene& scene = fixture.scene();
+  GameObject& look = scene.CreateTemplate("apple");
+  look.transform().SetPosition({10, 0, 0});
+  GameObject& body = scene.CreateObject("body", &look.transform());
+  body.transform().SetLocalPosition({0, 0.3f, 0});
+  body.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
+  bodyRenderer.mesh = engine::PrimitiveMesh::Sphere;
+  GameObject& stem = scene.CreateObject("stem", &body.transform());
+  stem.transform().SetLocalPosition({0, 1, 0});
+  stem.AddComponent<engine::MeshRenderer>().mesh = engine::PrimitiveMesh::Cylinder;
+  stem.SetActive(false);
+
+  const auto model = engine::Model::Flatten(look);
+  ASSERT_EQ(model->parts.size(), 2u) << "inactive parts belong to the model too";
+  EXPECT_EQ(model->parts[0].mesh, engine::PrimitiveMesh::Sphere);
+  EXPECT_NEAR(model->parts[0].position.x, 0, 1e-5) << "in the root's space, not the world's";
+  EXPECT_NEAR(model->parts[1].position.y, 0.8f, 1e-5);
+  EXPECT_NEAR(model->parts[1].scale.x, 0.5f, 1e-5);
+  EXPECT_EQ(model->parts[0].material, bodyRenderer.sharedMaterial());
+
+  GameObject& holder = scene.CreateTemplate("holder");
+  holder.AddComponent<engine::ModelRenderer>().model = model;
+  GameObject& copy = scene.Instantiate(holder);
+  EXPECT_EQ(copy.GetComponent<engine::ModelRenderer>()->model, model);
+  const auto& models = engine::RenderRegistry::Of(scene).models();
+  EXPECT_EQ(std::count(models.begin(), models.end(), copy.GetComponent<engine::ModelRenderer>()), 1);
+  copy.SetActive(false);
+  EXPECT_TRUE(engine::RenderRegistry::Of(scene).models().empty());
+}

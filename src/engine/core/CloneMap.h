@@ -29,8 +29,7 @@ class CloneMap {
   Transform* Map(const Transform* original) const;
 
   template <class T>
-    requires std::derived_from<T, Component>
-  T* Map(T* original) const {
+  requires std::derived_from<T, Component> T* Map(T* original) const {
     if (!original) return nullptr;
     GameObject* copy = Map(&original->gameObject());
     if (copy == &original->gameObject()) return original;

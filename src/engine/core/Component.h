@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Routine.h"
 
@@ -65,6 +66,8 @@ class Component {
   enum TickKind : std::uint8_t { kFixedTick = 0, kFrameTick = 1, kLateTick = 2 };
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // The ticks the concrete class is known, at compile time, to leave alone.
+  virtual std::uint8_t KnownNoTick() const { return 0; }
   // Lets a copy point at the copies of objects inside the copied tree instead of the originals.
   virtual void OnCloned(const CloneMap&) {}
 
@@ -102,6 +105,25 @@ class Behaviour : public Base {
  private:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+  // A tick not overridden anywhere still names Component's own, which this friend may take the
+  // address of; an override (in any access section) has another type or is out of reach. So
+  // the thousands of bricks of a level never enter the tick lists at all.
+  static constexpr bool kDefaultFixed = requires {
+    requires std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+  };
+  static constexpr bool kDefaultFrame = requires {
+    requires std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+  };
+  static constexpr bool kDefaultLate = requires {
+    requires std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>;
+  };
+
+  std::uint8_t KnownNoTick() const override {
+    return static_cast<std::uint8_t>((kDefaultFixed ? 1u << Component::kFixedTick : 0u) |
+                                     (kDefaultFrame ? 1u << Component::kFrameTick : 0u) |
+                                     (kDefaultLate ? 1u << Component::kLateTick : 0u));
   }
 };
 

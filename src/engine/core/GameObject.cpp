@@ -14,6 +14,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->noTick_ = component->KnownNoTick();
   Component& attached = *component;
   components_.push_back(std::move(component));
   scene_->Attached(attached);

@@ -67,17 +67,13 @@ struct WaitAwaiter {
 // Waits this many seconds of game time (slowed by the time scale).
 struct WaitForSeconds {
   float seconds;
-  detail::WaitAwaiter operator co_await() const noexcept {
-    return {{RoutineWait::Clock::GameTime, seconds}};
-  }
+  detail::WaitAwaiter operator co_await() const noexcept { return {{RoutineWait::Clock::GameTime, seconds}}; }
 };
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitForSecondsRealtime {
   float seconds;
-  detail::WaitAwaiter operator co_await() const noexcept {
-    return {{RoutineWait::Clock::RealTime, seconds}};
-  }
+  detail::WaitAwaiter operator co_await() const noexcept { return {{RoutineWait::Clock::RealTime, seconds}}; }
 };
 
 // Waits until the next frame's routine pass.

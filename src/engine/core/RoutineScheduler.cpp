@@ -55,9 +55,15 @@ bool RoutineScheduler::Advance(Entry& entry, const Time& time) {
   current.clock = wait.clock;
   current.suspendedInFrame = time.frameCount();
   switch (wait.clock) {
-    case RoutineWait::Clock::NextFrame: current.wakeAt = 0; break;
-    case RoutineWait::Clock::GameTime: current.wakeAt = time.gameSeconds() + wait.seconds; break;
-    case RoutineWait::Clock::RealTime: current.wakeAt = time.realSeconds() + wait.seconds; break;
+    case RoutineWait::Clock::NextFrame:
+      current.wakeAt = 0;
+      break;
+    case RoutineWait::Clock::GameTime:
+      current.wakeAt = time.gameSeconds() + wait.seconds;
+      break;
+    case RoutineWait::Clock::RealTime:
+      current.wakeAt = time.realSeconds() + wait.seconds;
+      break;
   }
   return true;
 }
@@ -93,9 +99,12 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 bool RoutineScheduler::IsDue(const Entry& entry, const Time& time) const {
   if (!entry.handle || entry.suspendedInFrame == time.frameCount()) return false;
   switch (entry.clock) {
-    case RoutineWait::Clock::NextFrame: return true;
-    case RoutineWait::Clock::GameTime: return time.gameSeconds() + kWakeTolerance >= entry.wakeAt;
-    case RoutineWait::Clock::RealTime: return time.realSeconds() + kWakeTolerance >= entry.wakeAt;
+    case RoutineWait::Clock::NextFrame:
+      return true;
+    case RoutineWait::Clock::GameTime:
+      return time.gameSeconds() + kWakeTolerance >= entry.wakeAt;
+    case RoutineWait::Clock::RealTime:
+      return time.realSeconds() + kWakeTolerance >= entry.wakeAt;
   }
   return false;
 }

@@ -51,6 +51,7 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMa
   for (const auto& component : original.components_) {
     std::unique_ptr<Component> cloned = component->Clone();
     cloned->owner_ = copy.get();
+    cloned->noTick_ = cloned->KnownNoTick();
     copy->components_.push_back(std::move(cloned));
   }
   to.children_.reserve(from.children_.size());
@@ -204,7 +205,7 @@ void Scene::FixedStep() {
   FlushStarts();
   fixedUpdates_.ForEach([](Component& component) { component.FixedUpdate(); });
   const float step = time().fixedDeltaTime();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(step);
 }
 
 void Scene::UpdateStep() {

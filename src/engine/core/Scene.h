@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -43,7 +43,8 @@ class Scene {
   GameObject& CreateTemplate(std::string name);
   // Copies a tree under a parent (or the top of the scene) at a world position and rotation;
   // the copy's creation step has run when it is returned.
-  GameObject& Instantiate(const GameObject& original, Transform* parent, Vector3 position, Quaternion rotation);
+  GameObject& Instantiate(const GameObject& original, Transform* parent, Vector3 position,
+                          Quaternion rotation);
   // The same, keeping the original's local pose under the new parent.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 
@@ -69,13 +70,18 @@ class Scene {
   T& AddSystem(Args&&... args) {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *system;
-    systems_.push_back(std::move(system));
+    systems_.push_back({&typeid(T), std::move(system)});
     return added;
   }
+  // Asked for on hot paths (every collider and renderer that is enabled asks for its world):
+  // the exact type is found by its type record, a base class by a cast.
   template <class T>
   T* GetSystem() const {
-    for (const auto& system : systems_) {
-      if (auto* found = dynamic_cast<T*>(system.get())) return found;
+    for (const SystemEntry& entry : systems_) {
+      if (entry.type == &typeid(T)) return static_cast<T*>(entry.system.get());
+    }
+    for (const SystemEntry& entry : systems_) {
+      if (auto* found = dynamic_cast<T*>(entry.system.get())) return found;
     }
     return nullptr;
   }
@@ -120,7 +126,11 @@ class Scene {
   Application* application_;
   int buildIndex_;
   Random random_;
-  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  struct SystemEntry {
+    const std::type_info* type;
+    std::unique_ptr<SceneSystem> system;
+  };
+  std::vector<SystemEntry> systems_;
   RoutineScheduler routines_;
   TickList fixedUpdates_{Component::kFixedTick};
   TickList updates_{Component::kFrameTick};

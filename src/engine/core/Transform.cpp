@@ -19,9 +19,7 @@ Transform::Transform(GameObject& owner) : owner_(&owner) {}
 
 Transform::~Transform() = default;
 
-Transform* Transform::parent() const {
-  return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr;
-}
+Transform* Transform::parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
   const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, localPoint);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {
@@ -35,5 +36,7 @@ void RenderRegistry::Add(MeshRenderer& renderer) { Insert(renderers_, renderer);
 void RenderRegistry::Remove(MeshRenderer& renderer) { Erase(renderers_, renderer); }
 void RenderRegistry::Add(ParticleSystem& particles) { Insert(particleSystems_, particles); }
 void RenderRegistry::Remove(ParticleSystem& particles) { Erase(particleSystems_, particles); }
+void RenderRegistry::Add(ModelRenderer& model) { Insert(models_, model); }
+void RenderRegistry::Remove(ModelRenderer& model) { Erase(models_, model); }
 
 }  // namespace engine

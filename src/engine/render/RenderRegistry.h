@@ -9,6 +9,7 @@
 namespace engine {
 
 class MeshRenderer;
+class ModelRenderer;
 class ParticleSystem;
 class Scene;
 
@@ -27,12 +28,15 @@ class RenderRegistry : public SceneSystem {
 
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+  const std::vector<ModelRenderer*>& models() const { return models_; }
 
   // Called by the drawables as they are enabled and disabled.
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
   void Add(ParticleSystem& particles);
   void Remove(ParticleSystem& particles);
+  void Add(ModelRenderer& model);
+  void Remove(ModelRenderer& model);
 
  private:
   // Nothing to draw changes on a physics step.
@@ -45,6 +49,7 @@ class RenderRegistry : public SceneSystem {
 
   std::vector<MeshRenderer*> renderers_;
   std::vector<ParticleSystem*> particleSystems_;
+  std::vector<ModelRenderer*> models_;
 };
 
 }  // namespace engine
