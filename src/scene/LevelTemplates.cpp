@@ -11,6 +11,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/anim/MoveAnim.h"
 #include "game/finish/Finish.h"
@@ -85,12 +87,36 @@ engine::ParticleSystem& AddSliceBurst(Scene& scene, GameObject& root) {
   return burst;
 }
 
+void CopyLocalPose(const GameObject& from, GameObject& to) {
+  to.transform().SetLocalPosition(from.transform().localPosition());
+  to.transform().SetLocalRotation(from.transform().localRotation());
+  to.transform().SetLocalScale(from.transform().localScale());
+}
+
+// The fifteen looks of an ingredient as one model object each: a level copies the ingredient a
+// couple of hundred times, and a look of a dozen primitives then costs one object, not a dozen.
+GameObject& IngredientModels(Scene& scene, GameObject& root, int variant) {
+  GameObject& scratch = scene.CreateTemplate("ingredient looks");
+  const GameObject& built = BuildIngredientLooks(scene, scratch, variant);
+  GameObject& models = scene.CreateObject(built.name(), &root.transform());
+  CopyLocalPose(built, models);
+  for (int i = 0; i < built.transform().childCount(); ++i) {
+    const GameObject& look = built.transform().GetChild(i).gameObject();
+    GameObject& flat = scene.CreateObject(look.name(), &models.transform());
+    CopyLocalPose(look, flat);
+    flat.AddComponent<engine::ModelRenderer>().model = engine::Model::Flatten(look);
+    flat.SetActive(look.activeSelf());
+  }
+  scene.Destroy(scratch);
+  return models;
+}
+
 game::Item& IngredientTemplate(Scene& scene, int variant) {
   GameObject& root = scene.CreateTemplate("Ingredient " + std::to_string(variant));
   root.SetTag("Ingredient");
   auto& ingredient = root.AddComponent<game::Ingredient>();
   AddTrigger(root, kIngredientTriggerSize, {0, kIngredientTriggerSize.y / 2, 0});
-  GameObject& model = BuildIngredientLooks(scene, root, variant);
+  GameObject& model = IngredientModels(scene, root, variant);
   ingredient._object = &model;
   for (int i = 0; i < model.transform().childCount(); ++i) {
     ingredient._objectsList.push_back(&model.transform().GetChild(i).gameObject());
@@ -99,17 +125,21 @@ game::Item& IngredientTemplate(Scene& scene, int variant) {
   return ingredient;
 }
 
+// One object per brick (the level holds thousands): the brick, its trigger, body and look together.
 game::Brick& BrickTemplate(Scene& scene) {
   GameObject& root = scene.CreateTemplate("Brick");
+  root.SetTag("BrickTrigger");
+  root.transform().SetLocalScale(kBrickSize);
+  auto& look = root.AddComponent<engine::MeshRenderer>();
+  look.mesh = engine::PrimitiveMesh::Box;
+  look.SetSharedMaterial(Palette::Of(scene).obstacleBricks().front());
+  // The collider is measured in the object's scale, which is the brick's size.
+  root.AddComponent<engine::BoxCollider>().SetSize({kBrickColliderSize.x / kBrickSize.x,
+                                                    kBrickColliderSize.y / kBrickSize.y,
+                                                    kBrickColliderSize.z / kBrickSize.z});
+  root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
   auto& brick = root.AddComponent<game::Brick>();
-  GameObject& body = BuildBrickLook(scene, root);
-  body.SetTag("BrickTrigger");
-  // The look sizes the box by its scale, which the collider's size is measured in.
-  const Vector3 scale = body.transform().localScale();
-  body.AddComponent<engine::BoxCollider>().SetSize(
-      {kBrickColliderSize.x / scale.x, kBrickColliderSize.y / scale.y, kBrickColliderSize.z / scale.z});
-  body.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-  brick._brickTrigger = &body.AddComponent<game::BrickTrigger>();
+  brick._brickTrigger = &root.AddComponent<game::BrickTrigger>();
   return brick;
 }
 
