@@ -11,6 +11,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/items/Boss.h"
+#include "game/items/BossTrigger.h"
 #include "game/managers/PrefsKeys.h"
 #include "scene/LevelScene.h"
 #include "scene/RunnerSize.h"
@@ -100,4 +104,19 @@ TEST_F(LevelSceneTest, ARunnerInTheMiddleTouchesAWallAtEitherEdge) {
 TEST_F(LevelSceneTest, ARunnerAtOneEdgePassesAWallAtTheOther) {
   EXPECT_EQ(Count(Walk(1.5f, 16.0f, 18.0f), "BrickTrigger"), 0);
   EXPECT_EQ(Count(Walk(-1.5f, 35.0f, 37.0f), "BrickTrigger"), 0);
+}
+
+TEST_F(LevelSceneTest, TheWholeBossFigureTakesItsLevelColour) {
+  game::Boss* boss = nullptr;
+  for (engine::GameObject* root : application.scene().RootObjects()) {
+    if (!boss) boss = root->GetComponentInChildren<game::Boss>();
+  }
+  ASSERT_NE(boss, nullptr);
+  const auto& body = boss->bossTrigger->_bossRenderer->sharedMaterial();
+  int parts = 0;
+  for (const auto* renderer : boss->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    if (renderer->sharedMaterial() == body) ++parts;
+  }
+  EXPECT_GT(parts, 3) << "head, arms and legs are coloured with the body";
+  EXPECT_EQ(body->color, (engine::Color{1, 0, 0, 1})) << "no boss beaten yet: red";
 }

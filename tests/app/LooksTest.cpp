@@ -71,8 +71,10 @@ GameObject& Child(const GameObject& parent, std::string_view name) {
 
 // World-space box round whatever the renderers draw, from the corners of each primitive's extents.
 struct Bounds {
-  Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+  Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+              std::numeric_limits<float>::max()};
+  Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+              -std::numeric_limits<float>::max()};
 
   void Add(Vector3 point) {
     min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
@@ -262,9 +264,11 @@ TEST(PaletteTest, LooksShareTheScenesMaterialsInsteadOfMakingTheirOwn) {
   const scene::Palette& palette = looks.palette();
   EXPECT_EQ(&scene::Palette::Of(looks.scene()), &palette);
   std::set<const engine::Material*> paints;
-  for (std::size_t i = 0; i < scene::kPaintCount; ++i) paints.insert(palette.Get(static_cast<scene::Paint>(i)).get());
+  for (std::size_t i = 0; i < scene::kPaintCount; ++i)
+    paints.insert(palette.Get(static_cast<scene::Paint>(i)).get());
   for (int variant = 0; variant < scene::kIngredientVariantCount; ++variant) {
-    for (const MeshRenderer* renderer : Renderers(scene::BuildIngredientLooks(looks.scene(), looks.holder(), variant))) {
+    for (const MeshRenderer* renderer :
+         Renderers(scene::BuildIngredientLooks(looks.scene(), looks.holder(), variant))) {
       EXPECT_TRUE(paints.count(renderer->sharedMaterial().get())) << renderer->gameObject().name();
     }
   }
@@ -307,7 +311,8 @@ TEST_P(IngredientLooksTest, FifteenDistinctLooksStandOnTheRoadWithOnlyTheFirstSh
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVariant, IngredientLooksTest, testing::Range(0, scene::kIngredientVariantCount));
+INSTANTIATE_TEST_SUITE_P(EveryVariant, IngredientLooksTest,
+                         testing::Range(0, scene::kIngredientVariantCount));
 
 TEST(IngredientLooksVariantsTest, VariantsArrangeTheSameIngredientDifferentlyAndAnUnknownOneIsRefused) {
   LooksScene looks;
@@ -361,7 +366,8 @@ TEST_P(RoadElementLookTest, SpansExactlySixUnitsWithItsTopAtHalfAUnit) {
   EXPECT_NEAR(bounds.max.x, scene::kRoadOuterHalfWidth, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVariant, RoadElementLookTest, testing::Range(0, scene::kRoadElementVariantCount));
+INSTANTIATE_TEST_SUITE_P(EveryVariant, RoadElementLookTest,
+                         testing::Range(0, scene::kRoadElementVariantCount));
 
 TEST(RoadLooksTest, VariantsDifferAndTheStartRoadRunsIntoTheFirstElement) {
   LooksScene looks;
@@ -414,7 +420,8 @@ TEST(FinishLooksTest, TargetRingsAreConcentricDiscsFacingTheRunnerInnerOnesInFro
   for (int i = 0; i < scene::kTargetRingCount; ++i) {
     GameObject& ring = Child(target, "ring " + std::to_string(i));
     SCOPED_TRACE(ring.name());
-    EXPECT_EQ(ring.transform().lossyScale(), Vector3::one()) << "a collider put on the ring keeps its own size";
+    EXPECT_EQ(ring.transform().lossyScale(), Vector3::one())
+        << "a collider put on the ring keeps its own size";
     const std::vector<MeshRenderer*> disc = Renderers(ring);
     ASSERT_EQ(disc.size(), 1u);
     const Bounds bounds = BoundsOf(*disc[0]);
@@ -493,7 +500,8 @@ TEST_F(BossLookTest, BodyPartsShareTheBodyRenderersOwnMaterial) {
   const GameObject& figure = Child(look_, "figure");
   auto& body = *Child(figure, "body").GetComponent<MeshRenderer>();
   const auto skin = body.sharedMaterial();
-  EXPECT_NE(skin, looks_.palette().Get(scene::Paint::BossBody)) << "recolouring one boss leaves the palette alone";
+  EXPECT_NE(skin, looks_.palette().Get(scene::Paint::BossBody))
+      << "recolouring one boss leaves the palette alone";
   EXPECT_EQ(&body.material(), skin.get()) << "the instance is the body renderer's own";
   int sharing = 0;
   for (const MeshRenderer* renderer : Renderers(figure)) sharing += renderer->sharedMaterial() == skin;
@@ -505,13 +513,16 @@ TEST(BossPoseTest, PosesFlowFromStateToStateWithoutJumps) {
   const auto same = [](const scene::BossPose& a, const scene::BossPose& b) {
     const float e = 1e-3f;
     return std::abs(a.leftArmRaise - b.leftArmRaise) < e && std::abs(a.rightArmRaise - b.rightArmRaise) < e &&
-           std::abs(a.armSpread - b.armSpread) < e && std::abs(a.lean - b.lean) < e && std::abs(a.bob - b.bob) < e;
+           std::abs(a.armSpread - b.armSpread) < e && std::abs(a.lean - b.lean) < e &&
+           std::abs(a.bob - b.bob) < e;
   };
   using scene::PoseBoss;
-  EXPECT_TRUE(same(PoseBoss(scene::kBossIdle, 0), PoseBoss(scene::kBossIdle, 0.999999f))) << "idle loops seamlessly";
+  EXPECT_TRUE(same(PoseBoss(scene::kBossIdle, 0), PoseBoss(scene::kBossIdle, 0.999999f)))
+      << "idle loops seamlessly";
   EXPECT_TRUE(same(PoseBoss(scene::kBossIdle, 0.3f), PoseBoss(scene::kBossIdle, 2.3f)));
   EXPECT_TRUE(same(PoseBoss(scene::kBossAttack, 0), PoseBoss(scene::kBossIdle, 0)));
-  EXPECT_TRUE(same(PoseBoss(scene::kBossAttack, 1), PoseBoss(scene::kBossIdle, 0))) << "the attack settles into idle";
+  EXPECT_TRUE(same(PoseBoss(scene::kBossAttack, 1), PoseBoss(scene::kBossIdle, 0)))
+      << "the attack settles into idle";
   EXPECT_TRUE(same(PoseBoss(scene::kBossDeath, 0), PoseBoss(scene::kBossIdle, 0)));
   EXPECT_TRUE(same(PoseBoss(scene::kBossDeath, 1), PoseBoss(scene::kBossDeath, 4))) << "dead, it stays down";
   EXPECT_TRUE(same(PoseBoss("", 0.5f), PoseBoss(scene::kBossIdle, 0)));
@@ -540,7 +551,8 @@ TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchin
   LooksScene looks;
   std::set<Signature> sceneries;
   for (int kind = 0; kind < scene::kEnvironmentCount; ++kind) {
-    GameObject& scenery = scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(kind));
+    GameObject& scenery =
+        scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(kind));
     SCOPED_TRACE(scenery.name());
     EXPECT_FALSE(scenery.activeSelf());
     const std::vector<MeshRenderer*> renderers = Renderers(scenery);
@@ -548,18 +560,23 @@ TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchin
     float leftReach = -1000, rightReach = -1000;
     for (const MeshRenderer* renderer : renderers) {
       const Bounds part = BoundsOf(*renderer);
-      const bool overRoad = part.min.x < scene::kRoadOuterHalfWidth && part.max.x > -scene::kRoadOuterHalfWidth;
+      const bool overRoad =
+          part.min.x < scene::kRoadOuterHalfWidth && part.max.x > -scene::kRoadOuterHalfWidth;
       if (overRoad) {
         EXPECT_LT(part.max.y, -0.01f) << renderer->gameObject().name() << " stands on the road";
       }
-      if (part.max.x < -scene::kRoadOuterHalfWidth && part.max.y > scene::kGroundTop) leftReach = std::max(leftReach, part.max.z);
-      if (part.min.x > scene::kRoadOuterHalfWidth && part.max.y > scene::kGroundTop) rightReach = std::max(rightReach, part.max.z);
+      if (part.max.x < -scene::kRoadOuterHalfWidth && part.max.y > scene::kGroundTop)
+        leftReach = std::max(leftReach, part.max.z);
+      if (part.min.x > scene::kRoadOuterHalfWidth && part.max.y > scene::kGroundTop)
+        rightReach = std::max(rightReach, part.max.z);
     }
     EXPECT_GT(leftReach, 400) << "props on the left all the way along";
     EXPECT_GT(rightReach, 400) << "props on the right all the way along";
     sceneries.insert(SignatureOf(scenery));
   }
   EXPECT_EQ(sceneries.size(), static_cast<std::size_t>(scene::kEnvironmentCount));
+  EXPECT_THROW(scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(3)),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "scene/looks/BossLook.h"
 
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -41,15 +41,17 @@ void Legs(const Parts& figure, const Skin& skin) {
   for (float side : {-1.0f, 1.0f}) {
     const char* name = side < 0 ? "leg left" : "leg right";
     figure.Add(name, {Mesh::Capsule, {side * 0.14f, 0.14f, 0}, {0.15f, 0.26f, 0.15f}}, skin);
-    figure.Add(side < 0 ? "boot left" : "boot right", {Mesh::Sphere, {side * 0.15f, 0.04f, -0.04f}, {0.2f, 0.1f, 0.26f}},
-               Paint::Boot);
+    figure.Add(side < 0 ? "boot left" : "boot right",
+               {Mesh::Sphere, {side * 0.15f, 0.04f, -0.04f}, {0.2f, 0.1f, 0.26f}}, Paint::Boot);
   }
 }
 
-// Returns the body's renderer, whose own material the other body parts share.
+// Returns the body renderer's own material, which the head, arms and legs share with it.
 Skin Torso(const Parts& figure) {
-  engine::GameObject& body = figure.Add("body", {Mesh::Sphere, {0, 0.46f, 0}, {0.64f, 0.58f, 0.54f}}, Paint::BossBody);
+  engine::GameObject& body =
+      figure.Add("body", {Mesh::Sphere, {0, 0.46f, 0}, {0.64f, 0.58f, 0.54f}}, Paint::BossBody);
   auto& renderer = *body.GetComponent<engine::MeshRenderer>();
+  // An instance of the palette's body paint, so recolouring the boss leaves the palette alone.
   renderer.material();
   figure.Add("belly", {Mesh::Sphere, {0, 0.43f, -0.19f}, {0.42f, 0.4f, 0.18f}}, Paint::BossBelly);
   return renderer.sharedMaterial();
@@ -58,7 +60,8 @@ Skin Torso(const Parts& figure) {
 void Face(const Parts& figure) {
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
-    figure.Add(left ? "eye left" : "eye right", {Mesh::Sphere, {side * 0.085f, kHeadY + 0.04f, -0.17f}, {0.13f, 0.15f, 0.08f}},
+    figure.Add(left ? "eye left" : "eye right",
+               {Mesh::Sphere, {side * 0.085f, kHeadY + 0.04f, -0.17f}, {0.13f, 0.15f, 0.08f}},
                Paint::EyeWhite);
     figure.Add(left ? "pupil left" : "pupil right",
                {Mesh::Sphere, {side * 0.075f, kHeadY + 0.03f, -0.21f}, {0.06f, 0.07f, 0.03f}}, Paint::Pupil);
@@ -70,8 +73,8 @@ void Face(const Parts& figure) {
 void Head(const Parts& figure, const Skin& skin) {
   figure.Add("head", {Mesh::Sphere, {0, kHeadY, 0}, {0.42f, 0.4f, 0.38f}}, skin);
   for (float side : {-1.0f, 1.0f}) {
-    figure.Add(side < 0 ? "ear left" : "ear right", {Mesh::Sphere, {side * 0.21f, kHeadY + 0.05f, 0}, {0.08f, 0.12f, 0.06f}},
-               skin);
+    figure.Add(side < 0 ? "ear left" : "ear right",
+               {Mesh::Sphere, {side * 0.21f, kHeadY + 0.05f, 0}, {0.08f, 0.12f, 0.06f}}, skin);
   }
   Face(figure);
   figure.Add("hat band", {Mesh::Cylinder, {0, kHeadY + 0.2f, 0}, {0.3f, 0.1f, 0.3f}}, Paint::ChefHat);
@@ -81,7 +84,8 @@ void Head(const Parts& figure, const Skin& skin) {
 // An arm hanging from its shoulder pivot, so the pose turns it about the shoulder.
 Parts Arm(const Parts& figure, bool left, const Skin& skin) {
   const float side = left ? -1.0f : 1.0f;
-  const Parts pivot = figure.Group(left ? "arm left pivot" : "arm right pivot", {{side * kShoulderX, kShoulderY, 0}});
+  const Parts pivot =
+      figure.Group(left ? "arm left pivot" : "arm right pivot", {{side * kShoulderX, kShoulderY, 0}});
   pivot.Add("arm", {Mesh::Capsule, {0, -0.15f, 0}, {0.12f, 0.34f, 0.12f}}, skin);
   pivot.Add("glove", {Mesh::Sphere, {0, -0.31f, 0}, {0.14f, 0.13f, 0.14f}}, Paint::Glove);
   return pivot;
@@ -105,7 +109,8 @@ void Figure(const Parts& look) {
 }
 
 constexpr engine::Color kConfettiColors[] = {
-    {1, 0.3f, 0.35f, 1}, {1, 0.82f, 0.2f, 1}, {0.25f, 0.75f, 1, 1}, {0.45f, 0.9f, 0.3f, 1}, {0.85f, 0.4f, 1, 1},
+    {1, 0.3f, 0.35f, 1},    {1, 0.82f, 0.2f, 1}, {0.25f, 0.75f, 1, 1},
+    {0.45f, 0.9f, 0.3f, 1}, {0.85f, 0.4f, 1, 1},
 };
 constexpr Vector3 kConfettiPlaces[kBossConfettiCount] = {
     {-0.6f, 0.3f, -0.25f}, {0.6f, 0.3f, -0.25f}, {-0.4f, 1.3f, 0.05f}, {0.4f, 1.3f, 0.05f}};

@@ -25,7 +25,7 @@ constexpr BossPose kRest{12, 12, 10, 0, 0};
 
 constexpr Key kAttack[] = {
     {0, kRest},
-    {0.35f, {40, 170, 25, 8, 0}},     // the spoon goes up, the body leans back
+    {0.35f, {40, 170, 25, 8, 0}},       // the spoon goes up, the body leans back
     {0.5f, {20, 70, 15, -14, -0.03f}},  // and slams down
     {1, kRest},
 };
@@ -62,14 +62,17 @@ BossPose Idle(float normalizedTime) {
   return {kRest.leftArmRaise + sway, kRest.rightArmRaise - sway, kRest.armSpread, 0, 0.02f * breath * breath};
 }
 
-void TurnArm(engine::Transform& pivot, float raise, float outwards) { pivot.SetLocalEulerAngles({raise, 0, outwards}); }
+void TurnArm(engine::Transform& pivot, float raise, float outwards) {
+  pivot.SetLocalEulerAngles({raise, 0, outwards});
+}
 
 engine::Transform& Child(engine::Transform& parent, std::string_view name) {
   for (int i = 0; i < parent.childCount(); ++i) {
     engine::Transform& child = parent.GetChild(i);
     if (child.gameObject().name() == name) return child;
   }
-  throw std::invalid_argument("boss pose: '" + parent.gameObject().name() + "' has no part '" + std::string(name) + "'");
+  throw std::invalid_argument("boss pose: '" + parent.gameObject().name() + "' has no part '" +
+                              std::string(name) + "'");
 }
 
 }  // namespace

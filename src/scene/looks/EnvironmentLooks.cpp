@@ -1,6 +1,7 @@
 #include "scene/looks/EnvironmentLooks.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,8 +30,9 @@ struct Rows {
 };
 
 void AlongBothSides(const Parts& scenery, const Rows& rows, const PlaceProp& place) {
-  int index = 0;
-  for (float z = kSceneryStartZ + rows.shift + rows.step / 2; z < kSceneryEndZ; z += rows.step / 2, ++index) {
+  const float first = kSceneryStartZ + rows.shift + rows.step / 2;
+  for (int index = 0; first + rows.step / 2 * index < kSceneryEndZ; ++index) {
+    const float z = first + rows.step / 2 * index;
     const float side = (index % 2 == 0) ? -1.0f : 1.0f;
     const float stagger = 0.7f * static_cast<float>(index % 3);
     const Vector3 at{side * (kRoadOuterHalfWidth + rows.distance + stagger), kGroundTop, z};
@@ -39,9 +41,7 @@ void AlongBothSides(const Parts& scenery, const Rows& rows, const PlaceProp& pla
 }
 
 Part Ground(float width, float top, float depth, float x = 0) {
-  Part ground{Mesh::Box, {x, top - depth / 2, kSceneryMiddleZ}, {width, depth, kSceneryLength}};
-  ground.castShadow = false;
-  return ground;
+  return Part{Mesh::Box, {x, top - depth / 2, kSceneryMiddleZ}, {width, depth, kSceneryLength}}.Flat();
 }
 
 void Kitchen(const Parts& scenery) {
@@ -52,7 +52,7 @@ void Kitchen(const Parts& scenery) {
                   Ground(0.15f, kGroundTop + 0.005f, 0.01f, side * (5.0f + 4.5f * i)), Paint::TableWoodDark);
     }
   }
-  AlongBothSides(scenery, {"tableware", 14, 2.5f}, [](const Parts& prop, int index) { Tableware(prop, index); });
+  AlongBothSides(scenery, {"tableware", 14, 2.5f}, Tableware);
 }
 
 void Farm(const Parts& scenery) {
@@ -60,22 +60,23 @@ void Farm(const Parts& scenery) {
   for (float side : {-1.0f, 1.0f}) {
     const std::string suffix = side < 0 ? " left" : " right";
     scenery.Add("field" + suffix, Ground(3, kGroundTop + 0.04f, 0.08f, side * 12), Paint::Soil);
-    Fence(scenery.Group("fence" + suffix, {{side * (kRoadOuterHalfWidth + 0.9f), kGroundTop, 0}}), kSceneryStartZ,
-          kSceneryEndZ);
+    Fence(scenery.Group("fence" + suffix, {{side * (kRoadOuterHalfWidth + 0.9f), kGroundTop, 0}}),
+          kSceneryStartZ, kSceneryEndZ);
   }
-  AlongBothSides(scenery, {"tree", 24, 4.5f}, [](const Parts& prop, int index) { Tree(prop, index); });
-  AlongBothSides(scenery, {"hay", 36, 8}, [](const Parts& prop, int index) { HayOrPumpkins(prop, index); });
+  AlongBothSides(scenery, {"tree", 24, 4.5f}, Tree);
+  AlongBothSides(scenery, {"hay", 36, 8}, HayOrPumpkins);
   AlongBothSides(scenery, {"barn", 180, 16}, [](const Parts& prop, int) { Barn(prop); });
 }
 
 void Seaside(const Parts& scenery) {
   scenery.Add("sea", Ground(90, kGroundTop - 0.2f, 0.3f), Paint::Water);
   for (float side : {-1.0f, 1.0f}) {
-    scenery.Add(side < 0 ? "beach left" : "beach right", Ground(9, kGroundTop, 0.5f, side * 6.8f), Paint::Sand);
+    scenery.Add(side < 0 ? "beach left" : "beach right", Ground(9, kGroundTop, 0.5f, side * 6.8f),
+                Paint::Sand);
   }
-  AlongBothSides(scenery, {"palm", 30, 4.5f}, [](const Parts& prop, int index) { Palm(prop, index); });
-  AlongBothSides(scenery, {"parasol", 30, 5, 15}, [](const Parts& prop, int index) { Parasol(prop, index); });
-  AlongBothSides(scenery, {"buoy", 40, 12}, [](const Parts& prop, int index) { Buoy(prop, index); });
+  AlongBothSides(scenery, {"palm", 40, 4.5f}, Palm);
+  AlongBothSides(scenery, {"parasol", 40, 5, 20}, Parasol);
+  AlongBothSides(scenery, {"buoy", 40, 12}, Buoy);
 }
 
 const char* NameOf(Environment environment) {
@@ -87,12 +88,14 @@ const char* NameOf(Environment environment) {
     case Environment::Seaside:
       return "seaside scenery";
   }
-  return "scenery";
+  throw std::invalid_argument("environment look: no environment " +
+                              std::to_string(static_cast<int>(environment)));
 }
 
 }  // namespace
 
-engine::GameObject& BuildEnvironmentLook(engine::Scene&, engine::GameObject& parent, Environment environment) {
+engine::GameObject& BuildEnvironmentLook(engine::Scene&, engine::GameObject& parent,
+                                         Environment environment) {
   const Parts scenery = Parts(parent).Group(NameOf(environment));
   switch (environment) {
     case Environment::Kitchen:

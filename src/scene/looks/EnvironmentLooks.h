@@ -20,6 +20,7 @@ inline constexpr float kGroundTop = -0.25f;
 // set with plates and cutlery, a farm with fences, trees, hay and barns, or a beach between the
 // road and the sea with palms and parasols. Nothing of it stands on the road or its kerbs. It is
 // built inactive: the game switches one on. Returns its root.
-engine::GameObject& BuildEnvironmentLook(engine::Scene& scene, engine::GameObject& parent, Environment environment);
+engine::GameObject& BuildEnvironmentLook(engine::Scene& scene, engine::GameObject& parent,
+                                         Environment environment);
 
 }  // namespace scene

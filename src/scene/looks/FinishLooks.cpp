@@ -19,16 +19,14 @@ constexpr float kBannerHeight = 0.6f;
 
 // Two rows of squares: a light strip with the dark squares laid on it.
 void CheckeredStrip(const Parts& look) {
-  Part base{Mesh::Box, {0, 0.005f, 0}, {kFinishStripWidth, 0.01f, 2 * kSquare}};
-  base.castShadow = false;
-  look.Add("checker", base, Paint::CheckerLight);
+  look.Add("checker", Part{Mesh::Box, {0, 0.005f, 0}, {kFinishStripWidth, 0.01f, 2 * kSquare}}.Flat(),
+           Paint::CheckerLight);
   const int columns = static_cast<int>(kFinishStripWidth / kSquare);
   for (int column = 0; column < columns; ++column) {
     const float x = -kFinishStripWidth / 2 + kSquare * (column + 0.5f);
     const float z = (column % 2 == 0) ? -kSquare / 2 : kSquare / 2;
-    Part square{Mesh::Box, {x, 0.011f, z}, {kSquare, 0.002f, kSquare}};
-    square.castShadow = false;
-    look.Add("square " + std::to_string(column), square, Paint::CheckerDark);
+    look.Add("square " + std::to_string(column),
+             Part{Mesh::Box, {x, 0.011f, z}, {kSquare, 0.002f, kSquare}}.Flat(), Paint::CheckerDark);
   }
 }
 
@@ -39,8 +37,8 @@ void Post(const Parts& look, const char* name, float x) {
   const Paint balloons[] = {Paint::BalloonRed, Paint::BalloonBlue, Paint::BalloonYellow};
   const Vector3 offsets[] = {{-0.2f, 0.3f, 0}, {0.2f, 0.35f, 0.05f}, {0, 0.6f, -0.05f}};
   for (int i = 0; i < 3; ++i) {
-    post.Add("balloon " + std::to_string(i), {Mesh::Sphere, Vector3{0, kPostHeight, 0} + offsets[i], {0.4f, 0.48f, 0.4f}},
-             balloons[i]);
+    post.Add("balloon " + std::to_string(i),
+             {Mesh::Sphere, Vector3{0, kPostHeight, 0} + offsets[i], {0.4f, 0.48f, 0.4f}}, balloons[i]);
   }
 }
 
@@ -67,7 +65,8 @@ constexpr float kRingStep = 0.02f;
 
 void Stand(const Parts& look) {
   look.Add("stand foot", {Mesh::Box, {0, 0.05f, 0.08f}, {0.9f, 0.1f, 0.45f}}, Paint::TargetStand);
-  look.Add("stand pole", {Mesh::Cylinder, {0, kTargetCentreHeight / 2, 0.08f}, {0.12f, kTargetCentreHeight, 0.12f}},
+  look.Add("stand pole",
+           {Mesh::Cylinder, {0, kTargetCentreHeight / 2, 0.08f}, {0.12f, kTargetCentreHeight, 0.12f}},
            Paint::TargetStand);
 }
 

@@ -31,8 +31,8 @@ void BuildLook(const Parts& look, std::size_t index, int variant) {
 
 engine::GameObject& BuildIngredientLooks(engine::Scene&, engine::GameObject& parent, int variant) {
   if (variant < 0 || variant >= kIngredientVariantCount) {
-    throw std::invalid_argument("ingredient looks: variant " + std::to_string(variant) + " is not one of 0 to " +
-                                std::to_string(kIngredientVariantCount - 1));
+    throw std::invalid_argument("ingredient looks: variant " + std::to_string(variant) +
+                                " is not one of 0 to " + std::to_string(kIngredientVariantCount - 1));
   }
   const Parts model = Parts(parent).Group("model");
   for (std::size_t index = 0; index < kIngredientNames.size(); ++index) {

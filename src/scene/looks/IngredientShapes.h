@@ -13,7 +13,7 @@ using IngredientShapes = std::array<IngredientShape, kIngredientLookCount>;
 
 // Both lists follow this order.
 inline constexpr std::array<const char*, kIngredientLookCount> kIngredientNames = {
-    "tomato",   "orange",      "lemon", "apple",    "watermelon", "banana",   "carrot",  "cucumber",
+    "tomato",   "orange",      "lemon", "apple",    "watermelon", "banana",   "carrot",   "cucumber",
     "eggplant", "bell pepper", "onion", "mushroom", "strawberry", "corn cob", "broccoli",
 };
 

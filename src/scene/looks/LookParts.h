@@ -34,8 +34,14 @@ struct Part {
   engine::Vector3 size;
   // Euler angles in degrees.
   engine::Vector3 turn;
-  // Flat markings and the ground cast no shadow worth drawing.
   bool castShadow = true;
+
+  // The same part casting no shadow, as flat markings and the ground cast none worth drawing.
+  Part Flat() const {
+    Part flat = *this;
+    flat.castShadow = false;
+    return flat;
+  }
 };
 
 // Where a group of parts sits in its parent.
@@ -54,10 +60,10 @@ class Parts {
   explicit Parts(engine::GameObject& parent);
 
   engine::GameObject& root() const { return *parent_; }
-  Palette& palette() const { return *palette_; }
 
   engine::GameObject& Add(std::string name, const Part& part, Paint paint) const;
-  engine::GameObject& Add(std::string name, const Part& part, std::shared_ptr<engine::Material> material) const;
+  engine::GameObject& Add(std::string name, const Part& part,
+                          std::shared_ptr<engine::Material> material) const;
   // An empty child that places the parts added through the returned builder as a whole.
   Parts Group(std::string name, const Pose& pose = {}) const;
 

@@ -56,7 +56,6 @@ constexpr PaintEntry kPaints[] = {
     {Paint::Broccoli, "Broccoli", 0x2F9E3A},
     {Paint::BroccoliStalk, "Broccoli stalk", 0xA6DB6A},
     {Paint::Asphalt, "Road", 0x5A6173},
-    {Paint::AsphaltLight, "Light road", 0x6E7890},
     {Paint::LaneStripe, "Lane stripe", 0xFFFFFF},
     {Paint::ArrowYellow, "Road arrow", 0xFFD23F},
     {Paint::KerbRed, "Red kerb", 0xF2413B},
@@ -180,7 +179,8 @@ Palette::Palette() {
         std::make_shared<engine::Material>(ScoreWallColor(i), "Score wall " + std::to_string(i + 1)));
   }
   for (int i = 0; i < kConfettiClipCount; ++i) {
-    confettiClips_[static_cast<std::size_t>(i)] = {"confetti-pop-" + std::to_string(i + 1), kConfettiPopSeconds};
+    confettiClips_[static_cast<std::size_t>(i)] = {"confetti-pop-" + std::to_string(i + 1),
+                                                   kConfettiPopSeconds};
   }
 }
 

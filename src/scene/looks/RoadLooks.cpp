@@ -38,12 +38,6 @@ struct Stretch {
   float kerbInset = 0;
 };
 
-Part Flat(Vector3 centre, Vector3 size, Vector3 turn = {}) {
-  Part part{Mesh::Box, centre, size, turn};
-  part.castShadow = false;
-  return part;
-}
-
 void Kerbs(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
   const int blocks = static_cast<int>(std::lround((stretch.to - stretch.from) / kKerbBlock));
   const float width = kRoadOuterHalfWidth - kRoadWidth / 2 - 2 * stretch.kerbInset;
@@ -54,7 +48,8 @@ void Kerbs(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
     const Paint paint = (i % 2 == 0) ? style.kerb : style.kerbAlternate;
     for (float side : {-1.0f, 1.0f}) {
       road.Add((side < 0 ? "kerb left " : "kerb right ") + std::to_string(i),
-               {Mesh::Box, {side * x, stretch.top + kKerbRise - height / 2 - stretch.kerbInset, z},
+               {Mesh::Box,
+                {side * x, stretch.top + kKerbRise - height / 2 - stretch.kerbInset, z},
                 {width, height, kKerbBlock - 2 * stretch.kerbInset}},
                paint);
     }
@@ -68,7 +63,8 @@ void LaneMarkings(const Parts& road, const Stretch& stretch, const RoadStyle& st
     for (int i = 0; i < dashes; ++i) {
       const float z = stretch.from + kDashPeriod * i + kDashPeriod / 2;
       for (float side : {-1.0f, 1.0f}) {
-        road.Add("dash " + std::to_string(2 * i + (side > 0)), Flat({side * kLaneX, y, z}, {0.1f, 0.01f, kDashLength}),
+        road.Add("dash " + std::to_string(2 * i + (side > 0)),
+                 Part{Mesh::Box, {side * kLaneX, y, z}, {0.1f, 0.01f, kDashLength}}.Flat(),
                  Paint::LaneStripe);
       }
     }
@@ -77,7 +73,10 @@ void LaneMarkings(const Parts& road, const Stretch& stretch, const RoadStyle& st
     const float length = stretch.to - stretch.from;
     for (float side : {-1.0f, 1.0f}) {
       road.Add(side < 0 ? "edge line left" : "edge line right",
-               Flat({side * (kRoadWidth / 2 - 0.2f), y, stretch.from + length / 2}, {0.12f, 0.01f, length}),
+               Part{Mesh::Box,
+                    {side * (kRoadWidth / 2 - 0.2f), y, stretch.from + length / 2},
+                    {0.12f, 0.01f, length}}
+                   .Flat(),
                Paint::LaneStripe);
     }
   }
@@ -85,9 +84,10 @@ void LaneMarkings(const Parts& road, const Stretch& stretch, const RoadStyle& st
 
 void RoadStretch(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
   const float length = stretch.to - stretch.from;
-  Part slab{Mesh::Box, {0, stretch.top - kSlabDepth / 2, stretch.from + length / 2}, {kRoadWidth, kSlabDepth, length}};
-  slab.castShadow = false;
-  road.Add("road", slab, style.road);
+  Part slab{Mesh::Box,
+            {0, stretch.top - kSlabDepth / 2, stretch.from + length / 2},
+            {kRoadWidth, kSlabDepth, length}};
+  road.Add("road", slab.Flat(), style.road);
   Kerbs(road, stretch, style);
   LaneMarkings(road, stretch, style);
 }
@@ -97,8 +97,10 @@ void Arrows(const Parts& road, float top) {
   for (int i = 0; i < 2; ++i) {
     const float z = 1.5f + 3.0f * i;
     for (float side : {-1.0f, 1.0f}) {
-      road.Add("arrow " + std::to_string(i) + (side < 0 ? " left" : " right"),
-               Flat({side * 0.17f, top + 0.006f, z}, {0.14f, 0.012f, 0.55f}, {0, side * 40, 0}), Paint::ArrowYellow);
+      road.Add(
+          "arrow " + std::to_string(i) + (side < 0 ? " left" : " right"),
+          Part{Mesh::Box, {side * 0.17f, top + 0.006f, z}, {0.14f, 0.012f, 0.55f}, {0, -side * 40, 0}}.Flat(),
+          Paint::ArrowYellow);
     }
   }
 }
@@ -109,10 +111,10 @@ RoadStyle ElementStyle(int variant) {
     case 1:
       return {};
     case 2:
-      return {Paint::AsphaltLight, Paint::KerbBlue, Paint::KerbWhite, false, true};
+      return {Paint::Asphalt, Paint::KerbBlue, Paint::KerbWhite, false, true};
     default:
-      throw std::invalid_argument("road element look: variant " + std::to_string(variant) + " is not one of 0 to " +
-                                  std::to_string(kRoadElementVariantCount - 1));
+      throw std::invalid_argument("road element look: variant " + std::to_string(variant) +
+                                  " is not one of 0 to " + std::to_string(kRoadElementVariantCount - 1));
   }
 }
 
@@ -122,15 +124,13 @@ constexpr float kArenaTop = 0.03f;
 void ArenaFloor(const Parts& arena) {
   const float across = 2 * kArenaRadius;
   arena.Add("rim", {Mesh::Cylinder, {0, -0.15f, 0}, {across + 0.6f, 0.3f, across + 0.6f}}, Paint::ArenaRim);
-  Part floor{Mesh::Cylinder, {0, kArenaTop - 0.15f, 0}, {across, 0.3f, across}};
-  floor.castShadow = false;
-  arena.Add("floor", floor, Paint::ArenaFloor);
-  Part ring{Mesh::Cylinder, {0, kArenaTop + 0.003f, 0}, {6.4f, 0.006f, 6.4f}};
-  ring.castShadow = false;
-  arena.Add("ring", ring, Paint::ArenaRim);
-  ring.centre.y += 0.004f;
-  ring.size = {5.6f, 0.006f, 5.6f};
-  arena.Add("ring inside", ring, Paint::ArenaFloor);
+  arena.Add("floor", Part{Mesh::Cylinder, {0, kArenaTop - 0.15f, 0}, {across, 0.3f, across}}.Flat(),
+            Paint::ArenaFloor);
+  // A ring painted on the floor: a disc of the rim's colour under a smaller one of the floor's.
+  arena.Add("ring", Part{Mesh::Cylinder, {0, kArenaTop + 0.003f, 0}, {6.4f, 0.006f, 6.4f}}.Flat(),
+            Paint::ArenaRim);
+  arena.Add("ring inside", Part{Mesh::Cylinder, {0, kArenaTop + 0.007f, 0}, {5.6f, 0.006f, 5.6f}}.Flat(),
+            Paint::ArenaFloor);
 }
 
 // Posts with balloons round the edge, leaving the way in from the road open.
@@ -140,7 +140,8 @@ void ArenaPosts(const Parts& arena) {
   int index = 0;
   for (float angle : angles) {
     const float radians = angle * engine::Mathf::Deg2Rad;
-    const Vector3 base{(kArenaRadius - 0.4f) * std::sin(radians), kArenaTop, (kArenaRadius - 0.4f) * std::cos(radians)};
+    const Vector3 base{(kArenaRadius - 0.4f) * std::sin(radians), kArenaTop,
+                       (kArenaRadius - 0.4f) * std::cos(radians)};
     const Parts post = arena.Group("post " + std::to_string(index), {base});
     post.Add("pole", {Mesh::Cylinder, {0, 0.7f, 0}, {0.25f, 1.4f, 0.25f}}, Paint::KerbWhite);
     post.Add("balloon", {Mesh::Sphere, {0, 1.75f, 0}, {0.6f, 0.72f, 0.6f}}, balloons[index % 3]);
@@ -161,7 +162,8 @@ engine::GameObject& BuildRoadElementLook(engine::Scene&, engine::GameObject& par
 engine::GameObject& BuildStartRoadLook(engine::Scene&, engine::GameObject& parent) {
   const Parts road = Parts(parent).Group("start road look");
   RoadStretch(road, {-13, 26, 0}, {});
-  road.Add("start line", Flat({0, 0.008f, 1.5f}, {kRoadWidth, 0.012f, 0.4f}), Paint::LaneStripe);
+  road.Add("start line", Part{Mesh::Box, {0, 0.008f, 1.5f}, {kRoadWidth, 0.012f, 0.4f}}.Flat(),
+           Paint::LaneStripe);
   return road.root();
 }
 

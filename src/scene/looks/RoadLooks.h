@@ -17,9 +17,10 @@ inline constexpr int kRoadElementVariantCount = 3;
 inline constexpr float kRoadElementTop = 0.5f;
 
 // One piece of road in its own space from z = 0 to z = 6, centred on x = 0 and kRoadWidth wide
-// between red and white kerbs, its top at y = kRoadElementTop. Variants: 0 plain with dashed
-// lanes, 1 with yellow arrows down the middle lane, 2 a lighter road with blue kerbs and solid
-// edge lines. Throws std::invalid_argument for another variant. Returns the look's root.
+// between kerbs, its top at y = kRoadElementTop. Variants: 0 plain with dashed lanes between red
+// and white kerbs, 1 the same with yellow arrows down the middle lane, 2 blue and white kerbs with
+// solid edge lines instead of lanes. Throws std::invalid_argument for another variant. Returns the
+// look's root.
 engine::GameObject& BuildRoadElementLook(engine::Scene& scene, engine::GameObject& parent, int variant);
 
 // The road before the first element, with its top at y = 0 and a start line: from z = -13 to 26

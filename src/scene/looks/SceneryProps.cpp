@@ -1,6 +1,7 @@
 #include "scene/looks/SceneryProps.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/math/Mathf.h"
@@ -9,12 +10,6 @@ namespace scene {
 namespace {
 
 using engine::Vector3;
-
-Part Flat(Mesh mesh, Vector3 centre, Vector3 size, Vector3 turn = {}) {
-  Part part{mesh, centre, size, turn};
-  part.castShadow = false;
-  return part;
-}
 
 // ---- Kitchen ----
 
@@ -28,7 +23,7 @@ void FriedEggPlate(const Parts& prop) {
 void Cup(const Parts& prop) {
   prop.Add("saucer", {Mesh::Cylinder, {0, 0.04f, 0}, {1.9f, 0.08f, 1.9f}}, Paint::Plate);
   prop.Add("cup", {Mesh::Cylinder, {0, 0.73f, 0}, {1.2f, 1.3f, 1.2f}}, Paint::Cup);
-  prop.Add("drink", Flat(Mesh::Cylinder, {0, 1.385f, 0}, {1.05f, 0.02f, 1.05f}), Paint::StemBrown);
+  prop.Add("drink", Part{Mesh::Cylinder, {0, 1.385f, 0}, {1.05f, 0.02f, 1.05f}}.Flat(), Paint::StemBrown);
   prop.Add("handle", {Mesh::Box, {0.7f, 0.75f, 0}, {0.22f, 0.7f, 0.45f}}, Paint::Cup);
 }
 
@@ -65,15 +60,16 @@ void RollingPin(const Parts& prop) {
   prop.Add("roller", {Mesh::Cylinder, {0, 0.3f, 0}, {0.6f, 2.4f, 0.6f}, {0, 0, 90}}, Paint::SpoonWood);
   for (float side : {-1.0f, 1.0f}) {
     prop.Add(side < 0 ? "handle left" : "handle right",
-             {Mesh::Cylinder, {side * 1.55f, 0.3f, 0}, {0.25f, 0.7f, 0.25f}, {0, 0, 90}}, Paint::TableWoodDark);
+             {Mesh::Cylinder, {side * 1.55f, 0.3f, 0}, {0.25f, 0.7f, 0.25f}, {0, 0, 90}},
+             Paint::TableWoodDark);
   }
 }
 
 void Placemat(const Parts& prop) {
-  prop.Add("mat", Flat(Mesh::Box, {0, 0.01f, 0}, {3.2f, 0.02f, 2.2f}), Paint::ClothRed);
+  prop.Add("mat", Part{Mesh::Box, {0, 0.01f, 0}, {3.2f, 0.02f, 2.2f}}.Flat(), Paint::ClothRed);
   for (float side : {-1.0f, 1.0f}) {
-    prop.Add(side < 0 ? "stripe left" : "stripe right", Flat(Mesh::Box, {side * 1.2f, 0.021f, 0}, {0.25f, 0.002f, 2.2f}),
-             Paint::ClothWhite);
+    prop.Add(side < 0 ? "stripe left" : "stripe right",
+             Part{Mesh::Box, {side * 1.2f, 0.021f, 0}, {0.25f, 0.002f, 2.2f}}.Flat(), Paint::ClothWhite);
   }
 }
 
@@ -99,21 +95,22 @@ void Pine(const Parts& prop) {
 // ---- Seaside ----
 
 void Towel(const Parts& prop, Paint paint) {
-  prop.Add("towel", Flat(Mesh::Box, {1.5f, 0.01f, 0.3f}, {1, 0.02f, 2}, {0, 15, 0}), paint);
+  prop.Add("towel", Part{Mesh::Box, {1.5f, 0.01f, 0.3f}, {1, 0.02f, 2}, {0, 15, 0}}.Flat(), paint);
 }
 
 void BeachBall(const Parts& prop) {
   const Vector3 centre{0, 0.35f, 0};
   prop.Add("ball", {Mesh::Sphere, centre, {0.7f, 0.7f, 0.7f}}, Paint::UmbrellaWhite);
-  prop.Add("band red", {Mesh::Sphere, centre, {0.72f, 0.72f, 0.15f}}, Paint::UmbrellaRed);
-  prop.Add("band blue", {Mesh::Sphere, centre, {0.15f, 0.72f, 0.72f}}, Paint::BalloonBlue);
+  prop.Add("band red", {Mesh::Sphere, centre, {0.72f, 0.72f, 0.3f}}, Paint::UmbrellaRed);
+  prop.Add("band blue", {Mesh::Sphere, centre, {0.3f, 0.72f, 0.72f}}, Paint::BalloonBlue);
 }
 
 }  // namespace
 
 void Tableware(const Parts& prop, int index) {
   using Builder = void (*)(const Parts&);
-  constexpr Builder kKinds[] = {FriedEggPlate, Fork, Cup, Placemat, Spoon, Shakers, CuttingBoard, JamJar, RollingPin};
+  constexpr Builder kKinds[] = {FriedEggPlate, Fork,         Cup,    Placemat,  Spoon,
+                                Shakers,       CuttingBoard, JamJar, RollingPin};
   kKinds[index % std::size(kKinds)](prop);
 }
 
@@ -127,8 +124,8 @@ void Fence(const Parts& fence, float fromZ, float toZ) {
   }
   const int posts = static_cast<int>(length / kPostStep) + 1;
   for (int i = 0; i < posts; ++i) {
-    fence.Add("post " + std::to_string(i), {Mesh::Box, {0, 0.4f, fromZ + kPostStep * i}, {0.18f, 0.8f, 0.18f}},
-              Paint::FenceWood);
+    fence.Add("post " + std::to_string(i),
+              {Mesh::Box, {0, 0.4f, fromZ + kPostStep * i}, {0.18f, 0.8f, 0.18f}}, Paint::FenceWood);
   }
 }
 
@@ -148,15 +145,16 @@ void HayOrPumpkins(const Parts& prop, int index) {
   const Vector3 places[] = {{0, 0.3f, 0}, {0.8f, 0.25f, 0.4f}, {-0.6f, 0.22f, 0.7f}};
   for (int i = 0; i < 3; ++i) {
     const float across = 0.9f - 0.15f * i;
-    prop.Add("pumpkin " + std::to_string(i), {Mesh::Sphere, places[i], {across, across * 0.7f, across}}, Paint::Orange);
+    prop.Add("pumpkin " + std::to_string(i), {Mesh::Sphere, places[i], {across, across * 0.7f, across}},
+             Paint::Orange);
   }
 }
 
 void Barn(const Parts& prop) {
   prop.Add("walls", {Mesh::Box, {0, 1.75f, 0}, {5, 3.5f, 4}}, Paint::BarnRed);
   for (float side : {-1.0f, 1.0f}) {
-    prop.Add(side < 0 ? "roof left" : "roof right", {Mesh::Box, {side * 1.3f, 4.15f, 0}, {3.3f, 0.2f, 4.4f}, {0, 0, -side * 38}},
-             Paint::Roof);
+    prop.Add(side < 0 ? "roof left" : "roof right",
+             {Mesh::Box, {side * 1.3f, 4.15f, 0}, {3.3f, 0.2f, 4.4f}, {0, 0, -side * 38}}, Paint::Roof);
   }
   prop.Add("gable", {Mesh::Box, {0, 3.6f, 0}, {2.5f, 2.5f, 3.9f}, {0, 0, 45}}, Paint::BarnRed);
   prop.Add("door", {Mesh::Box, {0, 1.2f, -2.02f}, {1.8f, 2.4f, 0.05f}}, Paint::Roof);
@@ -173,7 +171,10 @@ void Palm(const Parts& prop, int index) {
     const float radians = lean * engine::Mathf::Deg2Rad;
     const Vector3 direction{-std::sin(radians), std::cos(radians), 0};
     prop.Add("trunk " + std::to_string(i),
-             {Mesh::Cylinder, top + direction * (kSegment / 2), {0.4f - 0.05f * i, kSegment + 0.1f, 0.4f - 0.05f * i}, {0, 0, lean}},
+             {Mesh::Cylinder,
+              top + direction * (kSegment / 2),
+              {0.4f - 0.05f * i, kSegment + 0.1f, 0.4f - 0.05f * i},
+              {0, 0, lean}},
              Paint::PalmTrunk);
     top += direction * kSegment;
   }
@@ -200,7 +201,8 @@ void Buoy(const Parts& prop, int index) {
   constexpr float kSeaLevel = -0.2f;
   if (index % 2 == 0) {
     prop.Add("float", {Mesh::Cylinder, {0, kSeaLevel + 0.25f, 0}, {0.8f, 0.6f, 0.8f}}, Paint::Buoy);
-    prop.Add("band", {Mesh::Cylinder, {0, kSeaLevel + 0.35f, 0}, {0.82f, 0.15f, 0.82f}}, Paint::UmbrellaWhite);
+    prop.Add("band", {Mesh::Cylinder, {0, kSeaLevel + 0.35f, 0}, {0.82f, 0.15f, 0.82f}},
+             Paint::UmbrellaWhite);
     return;
   }
   prop.Add("rock", {Mesh::Sphere, {0, kSeaLevel + 0.2f, 0}, {2, 1.2f, 1.6f}}, Paint::Rock);

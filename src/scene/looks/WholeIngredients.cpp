@@ -13,13 +13,15 @@ using engine::Vector3;
 // A leaf star on top of a round fruit: thin blades crossing at the stem.
 void LeafStar(const Parts& look, float y, float span, Paint paint) {
   for (int i = 0; i < 3; ++i) {
-    look.Add("leaf " + std::to_string(i), {Mesh::Box, {0, y, 0}, {span, 0.02f, 0.06f}, {0, 60.0f * i, 0}}, paint);
+    look.Add("leaf " + std::to_string(i), {Mesh::Box, {0, y, 0}, {span, 0.02f, 0.06f}, {0, 60.0f * i, 0}},
+             paint);
   }
 }
 
 // A band of another colour running over a ball from pole to pole along x (melon stripes, onion
 // lines): a thin lens just bigger than the ball, turned about the ball's long axis.
-void Bands(const Parts& look, Vector3 centre, Vector3 ball, std::initializer_list<float> angles, Paint paint) {
+void Bands(const Parts& look, Vector3 centre, Vector3 ball, std::initializer_list<float> angles,
+           Paint paint) {
   int index = 0;
   for (float angle : angles) {
     look.Add("band " + std::to_string(index++),
@@ -57,7 +59,8 @@ void Lemon(const Parts& look) {
 void Apple(const Parts& look) {
   look.Add("body", {Mesh::Sphere, {0, 0.27f, 0}, {0.56f, 0.46f, 0.56f}}, Paint::Apple);
   look.Add("bottom", {Mesh::Sphere, {0, 0.15f, 0}, {0.4f, 0.3f, 0.4f}}, Paint::Apple);
-  look.Add("stem", {Mesh::Cylinder, {0.01f, 0.54f, 0}, {0.035f, 0.14f, 0.035f}, {0, 0, -12}}, Paint::StemBrown);
+  look.Add("stem", {Mesh::Cylinder, {0.01f, 0.54f, 0}, {0.035f, 0.14f, 0.035f}, {0, 0, -12}},
+           Paint::StemBrown);
   look.Add("leaf", {Mesh::Sphere, {0.09f, 0.56f, 0}, {0.18f, 0.03f, 0.09f}, {0, 0, 25}}, Paint::Leaf);
 }
 
@@ -72,19 +75,20 @@ void Watermelon(const Parts& look) {
 // A smile-shaped banana lying on its back, its curve facing the runner.
 void Banana(const Parts& look) {
   constexpr float kRadius = 0.28f;
-  const Vector3 centre{0, kRadius + 0.09f, 0};
+  const Vector3 centre{0, kRadius + 0.1f, 0};
   const float angles[] = {-48, -16, 16, 48};
   for (int i = 0; i < 4; ++i) {
     const float radians = angles[i] * engine::Mathf::Deg2Rad;
     const Vector3 at = centre + Vector3{std::sin(radians), -std::cos(radians), 0} * kRadius;
     const float thickness = (i == 0 || i == 3) ? 0.14f : 0.18f;
-    look.Add("segment " + std::to_string(i), {Mesh::Capsule, at, {thickness, 0.28f, thickness}, {0, 0, angles[i] - 90}},
-             Paint::Banana);
+    look.Add("segment " + std::to_string(i),
+             {Mesh::Capsule, at, {thickness, 0.28f, thickness}, {0, 0, angles[i] - 90}}, Paint::Banana);
   }
   const float tip = 66 * engine::Mathf::Deg2Rad;
   for (float side : {-1.0f, 1.0f}) {
     const Vector3 at = centre + Vector3{side * std::sin(tip), -std::cos(tip), 0} * kRadius;
-    look.Add(side < 0 ? "tip left" : "tip right", {Mesh::Sphere, at, {0.06f, 0.06f, 0.06f}}, Paint::StemBrown);
+    look.Add(side < 0 ? "tip left" : "tip right", {Mesh::Sphere, at, {0.06f, 0.06f, 0.06f}},
+             Paint::StemBrown);
   }
 }
 
@@ -106,7 +110,8 @@ void Cucumber(const Parts& look) {
   look.Add("body", {Mesh::Capsule, {0, 0.125f, 0}, {0.25f, 0.6f, 0.25f}, {0, 0, 90}}, Paint::Cucumber);
   const float bumps[] = {-0.16f, -0.04f, 0.08f, 0.2f};
   for (int i = 0; i < 4; ++i) {
-    look.Add("bump " + std::to_string(i), {Mesh::Sphere, {bumps[i], 0.25f, (i % 2 == 0) ? -0.03f : 0.03f}, {0.04f, 0.03f, 0.04f}},
+    look.Add("bump " + std::to_string(i),
+             {Mesh::Sphere, {bumps[i], 0.25f, (i % 2 == 0) ? -0.03f : 0.03f}, {0.04f, 0.03f, 0.04f}},
              Paint::CucumberFlesh);
   }
   look.Add("stem", {Mesh::Cylinder, {0.31f, 0.125f, 0}, {0.05f, 0.04f, 0.05f}, {0, 0, 90}}, Paint::LeafDark);
@@ -119,7 +124,8 @@ void Eggplant(const Parts& look) {
   look.Add("calyx", {Mesh::Sphere, {0, 0.56f, 0}, {0.26f, 0.09f, 0.26f}}, Paint::LeafDark);
   for (int i = 0; i < 3; ++i) {
     Parts sepal = look.Group("sepal " + std::to_string(i), {{0, 0.55f, 0}, {0, 120.0f * i, 0}});
-    sepal.Add("blade", {Mesh::Capsule, {0, -0.05f, -0.12f}, {0.05f, 0.16f, 0.03f}, {-20, 0, 0}}, Paint::LeafDark);
+    sepal.Add("blade", {Mesh::Capsule, {0, -0.05f, -0.12f}, {0.05f, 0.16f, 0.03f}, {-20, 0, 0}},
+              Paint::LeafDark);
   }
   look.Add("stem", {Mesh::Cylinder, {0, 0.64f, 0}, {0.06f, 0.12f, 0.06f}}, Paint::LeafDark);
 }
@@ -139,7 +145,8 @@ void Onion(const Parts& look) {
   const Vector3 ball{0.52f, 0.46f, 0.52f};
   look.Add("body", {Mesh::Sphere, centre, ball}, Paint::Onion);
   for (int i = 0; i < 2; ++i) {
-    look.Add("line " + std::to_string(i), {Mesh::Sphere, centre, {0.07f, ball.y + 0.012f, ball.z + 0.01f}, {0, 45.0f + 90.0f * i, 0}},
+    look.Add("line " + std::to_string(i),
+             {Mesh::Sphere, centre, {0.07f, ball.y + 0.012f, ball.z + 0.01f}, {0, 45.0f + 90.0f * i, 0}},
              Paint::OnionFlesh);
   }
   look.Add("sprout", {Mesh::Cone, {0, 0.52f, 0}, {0.18f, 0.2f, 0.18f}}, Paint::Onion);
@@ -168,20 +175,24 @@ void Strawberry(const Parts& look) {
   LeafStar(look, 0.52f, 0.34f, Paint::Leaf);
   look.Add("stem", {Mesh::Cylinder, {0, 0.56f, 0}, {0.04f, 0.08f, 0.04f}}, Paint::Leaf);
   // Seeds dotted over the front of the cone, whose radius grows from the tip at y = 0.
-  const Vector3 seeds[] = {{0, 0.16f, 0}, {-0.08f, 0.29f, 0}, {0.08f, 0.29f, 0}, {0.12f, 0.37f, 0}, {-0.12f, 0.37f, 0}};
+  const Vector3 seeds[] = {
+      {0, 0.16f, 0}, {-0.08f, 0.29f, 0}, {0.08f, 0.29f, 0}, {0.12f, 0.37f, 0}, {-0.12f, 0.37f, 0}};
   for (int i = 0; i < 5; ++i) {
     const float radius = 0.23f * seeds[i].y / 0.42f;
     const float z = -std::sqrt(radius * radius - seeds[i].x * seeds[i].x);
-    look.Add("seed " + std::to_string(i), {Mesh::Sphere, {seeds[i].x, seeds[i].y, z}, {0.035f, 0.035f, 0.035f}},
-             Paint::SeedYellow);
+    look.Add("seed " + std::to_string(i),
+             {Mesh::Sphere, {seeds[i].x, seeds[i].y, z}, {0.035f, 0.035f, 0.035f}}, Paint::SeedYellow);
   }
 }
 
 void CornCob(const Parts& look) {
   look.Add("cob", {Mesh::Capsule, {0, 0.32f, 0}, {0.24f, 0.6f, 0.24f}}, Paint::Corn);
-  look.Add("husk left", {Mesh::Capsule, {-0.12f, 0.2f, 0}, {0.14f, 0.42f, 0.05f}, {0, 0, 20}}, Paint::CornHusk);
-  look.Add("husk right", {Mesh::Capsule, {0.12f, 0.2f, 0}, {0.14f, 0.42f, 0.05f}, {0, 0, -20}}, Paint::CornHusk);
-  look.Add("husk back", {Mesh::Capsule, {0, 0.2f, 0.12f}, {0.14f, 0.42f, 0.05f}, {20, 0, 0}}, Paint::CornHusk);
+  look.Add("husk left", {Mesh::Capsule, {-0.12f, 0.2f, 0}, {0.14f, 0.42f, 0.05f}, {0, 0, 20}},
+           Paint::CornHusk);
+  look.Add("husk right", {Mesh::Capsule, {0.12f, 0.2f, 0}, {0.14f, 0.42f, 0.05f}, {0, 0, -20}},
+           Paint::CornHusk);
+  look.Add("husk back", {Mesh::Capsule, {0, 0.2f, 0.12f}, {0.14f, 0.42f, 0.05f}, {20, 0, 0}},
+           Paint::CornHusk);
   look.Add("silk", {Mesh::Cone, {0, 0.66f, 0}, {0.1f, 0.1f, 0.1f}}, Paint::StemBrown);
 }
 
