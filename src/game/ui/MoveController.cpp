@@ -1,0 +1,70 @@
+#include "game/ui/MoveController.h"
+
+#include <utility>
+
+#include "engine/ui/PointerEventData.h"
+#include "game/managers/Global.h"
+#include "game/managers/ScreensManager.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/StopMoveType.h"
+
+namespace game {
+
+namespace {
+// A finger sweep across the whole canvas width moves the runner 11.25 world units.
+constexpr float kTravelPerCanvas = 7.5f;
+constexpr float kTravelBoost = 1.5f;
+}  // namespace
+
+void MoveController::Init(PlayerMover& playerMover, GameStartAction gameStartAction) {
+  _playerMover = &playerMover;
+  _gameStartAction = std::move(gameStartAction);
+}
+
+bool MoveController::IsInputOpen() const {
+  const StopMoveType reason = _playerMover->StopMoveType();
+  return reason != StopMoveType::AwakeAnim && reason != StopMoveType::GameEnd;
+}
+
+void MoveController::OnPointerDown(engine::PointerEventData& eventData) {
+  _downCount += 1;
+  if (_downCount > 1) return;
+  if (!IsInputOpen()) return;
+  if (_gameStartAction) {
+    const engine::PointerEventData* pressRecord = &eventData;
+    _gameStartAction([this, pressRecord] { RealStart(*pressRecord); });
+  }
+  _gameStartAction = nullptr;
+  if (_isRealStarted) Move(eventData.position.x);
+}
+
+void MoveController::RealStart(const engine::PointerEventData& pressRecord) {
+  if (_isRealStarted) return;
+  _isRealStarted = true;
+  Move(pressRecord.position.x);
+}
+
+void MoveController::Move(float x) {
+  _downPosX = x;
+  _movePosTemp = _playerMover->GetMovePosX();
+  if (_downCount > 0) _playerMover->StartMove();
+}
+
+void MoveController::OnDrag(engine::PointerEventData& eventData) {
+  if (_downCount > 1 || !_isRealStarted) return;
+  _dragPosX = eventData.position.x;
+  if (_downCount > 0) _playerMover->StartMove();
+  const float canvasSizeX = Global::screensManager->canvasSizeX;
+  // Until the screens manager has measured its canvas there is no scale for the travel.
+  if (canvasSizeX <= 0) return;
+  _playerMover->SetMovePosX(_movePosTemp +
+                            (_dragPosX - _downPosX) * kTravelPerCanvas / canvasSizeX * kTravelBoost);
+}
+
+void MoveController::OnPointerUp(engine::PointerEventData&) {
+  _downCount -= 1;
+  if (_downCount > 0) return;
+  if (IsInputOpen()) _playerMover->StopMove(StopMoveType::FingerUp);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/ui/gameplay/TakeProgress.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/anim/ShortScaleAnim.h"
+#include "game/anim/ShortScaleAnimType.h"
+
+namespace game {
+
+namespace {
+
+// The "N0" number format: grouped thousands, no decimals ("1,234").
+std::string GroupedDigits(std::int32_t value) {
+  const std::int64_t wide = value;
+  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  std::string grouped = wide < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+}  // namespace
+
+void TakeProgress::Init(int progress, int maxProgress, FullEvent onFull, ChangeEvent onChange) {
+  _onFullEvent = std::move(onFull);
+  _onChangeEvent = std::move(onChange);
+  _progress = progress;
+  _maxProgress = maxProgress;
+  SetProgress(progress, maxProgress);
+}
+
+void TakeProgress::SetProgress(int progress, int maxProgress) {
+  if (progress > maxProgress) progress = maxProgress;
+  if (progress < 0) progress = 0;
+  _progress = progress;
+  _maxProgress = maxProgress;
+  engine::InvokeIfSet(_onChangeEvent, progress);
+  _progressImage->SetFillAmount(static_cast<float>(_progress) / static_cast<float>(_maxProgress));
+  _percentText->SetText(GroupedDigits(_progress) + "/" + GroupedDigits(_maxProgress));
+}
+
+void TakeProgress::AddProgress() {
+  if (_progress >= _maxProgress) return;
+  SetProgress(_progress + 1, _maxProgress);
+  _progressTextShortScaleAnim->shortScaleAnimType = ShortScaleAnimType::Add;
+  if (_progress >= _maxProgress) engine::InvokeIfSet(_onFullEvent);
+}
+
+void TakeProgress::OnCloned(const engine::CloneMap& map) {
+  _currentImage = map.Map(_currentImage);
+  _nextImage = map.Map(_nextImage);
+  _progressImage = map.Map(_progressImage);
+  _percentText = map.Map(_percentText);
+  _progressTextShortScaleAnim = map.Map(_progressTextShortScaleAnim);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ShortScaleAnim;
+
+// The bar on the play screen that counts slices towards the next weapon. It keeps nothing
+// saved of its own: every new value goes to its owner through onChange.
+class TakeProgress : public engine::Behaviour<TakeProgress> {
+ public:
+  using FullEvent = std::function<void()>;
+  using ChangeEvent = std::function<void(int)>;
+
+  engine::Image* _currentImage = nullptr;
+  engine::Image* _nextImage = nullptr;
+  engine::Image* _progressImage = nullptr;
+  engine::Text* _percentText = nullptr;
+  ShortScaleAnim* _progressTextShortScaleAnim = nullptr;
+
+  void Init(int progress, int maxProgress, FullEvent onFull, ChangeEvent onChange);
+  // Clamps the value into 0 … maxProgress; never reports the bar full.
+  void SetProgress(int progress, int maxProgress);
+  // One slice; a full bar ignores it.
+  void AddProgress();
+
+  std::int32_t Progress() const { return _progress; }
+  std::int32_t MaxProgress() const { return _maxProgress; }
+
+ private:
+  void OnCloned(const engine::CloneMap& map) override;
+
+  FullEvent _onFullEvent;
+  ChangeEvent _onChangeEvent;
+  std::int32_t _progress = 0;
+  std::int32_t _maxProgress = 0;
+};
+
+}  // namespace game
