@@ -1,11 +1,10 @@
 #include "engine/platform/SqliteAnalyticsOutbox.h"
 
-#include <sqlite3.h>
-
 #include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "engine/platform/SqliteHandles.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 
@@ -26,30 +25,9 @@ constexpr const char* kInsertSql =
 constexpr const char* kSelectAllSql =
     "SELECT id, at, kind, status, name, score FROM analytics_outbox ORDER BY id";
 
-struct DatabaseCloser {
-  void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// Leaves a statement ready for its next use, however the current one ends.
-class StatementUse {
- public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementUse() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
+using sqlite::Database;
+using sqlite::Statement;
+using sqlite::StatementUse;
 
 std::string OutboxPrefix(const fs::path& path) { return "analytics outbox in " + path.string(); }
 

@@ -1,6 +1,5 @@
 #include "engine/platform/SqliteSettingsStore.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/platform/SqliteHandles.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
 
@@ -50,30 +50,9 @@ struct DamagedStore : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct DatabaseCloser {
-  void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// Leaves a statement ready for its next use, however the current one ends.
-class StatementUse {
- public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementUse() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
+using sqlite::Database;
+using sqlite::Statement;
+using sqlite::StatementUse;
 
 std::string StorePrefix(const fs::path& path) { return "settings store " + path.string(); }
 
