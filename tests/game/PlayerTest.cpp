@@ -473,8 +473,9 @@ TEST(PlayerTest, EverySliceFeedsBothMetersAndScalesTheHitToTheMeterOrToFullInFir
   RunnerScene scene;
   Ingredient& first = scene.PlaceIngredient(3, 3, 50);
   scene.player().OnTriggerItem(first);
-  scene.Frames(1);
+  // Asked before the frame ends, which frees the model.
   EXPECT_TRUE(first._object->isDestroying()) << "the sliced model goes";
+  scene.Frames(1);
 
   for (int i = 0; i < 4; ++i) scene.Slice(0, 0);
   EXPECT_EQ(scene.bar().Progress(), 5);

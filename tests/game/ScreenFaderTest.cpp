@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,15 +15,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/managers/Global.h"
 #include "game/managers/ScreensManager.h"
 #include "game/ui/CanvasGroupAlphaAnim.h"
 #include "game/ui/CanvasGroupAlphaAnimType.h"
 #include "game/ui/UIScreen.h"
+#include "game/ui/buttons/LongPressButton.h"
 #include "game/ui/safearea/SafeAreaPanel.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
@@ -334,13 +338,52 @@ TEST(FaderFadeTest, FadesRunOnPhysicsTicksSoTheyStopWithTimeAndSlowDownWithItsSc
 
 // --- Screens ---------------------------------------------------------------------------------
 
+// The labels a screen fills when it is enabled and the buttons it binds at its first activation.
+template <class T>
+T& WithParts(Scene& scene, T& screen) {
+  const auto label = [&scene, &screen] {
+    return &scene.CreateObject("Label", &screen.transform()).template AddComponent<engine::Text>();
+  };
+  const auto button = [&scene, &screen] {
+    return &scene.CreateObject("Button", &screen.transform()).template AddComponent<engine::Button>();
+  };
+  if constexpr (std::is_same_v<T, SettingsScreen>) {
+    screen.musicButton = button();
+    screen.musicButtonText = label();
+    screen.soundsButton = button();
+    screen.soundsButtonText = label();
+    screen.vibrationsButton = button();
+    screen.vibrationsButtonText = label();
+    screen.resetProgressButton = button();
+    screen.resetProgressButton->gameObject().template AddComponent<LongPressButton>();
+    screen.resetProgressButtonText = label();
+    screen.closeButton = button();
+  } else {
+    screen.levelText = label();
+    if constexpr (std::is_same_v<T, AwakeBossScreen>) {
+      screen.startButton = button();
+      screen.settingsButton = button();
+    } else if constexpr (std::is_same_v<T, MainMenuScreen>) {
+      screen.settingsButton = button();
+    } else if constexpr (std::is_same_v<T, GameWinScreen>) {
+      screen.nextLevelButton = button();
+    } else {
+      screen.restartButton = button();
+    }
+  }
+  return screen;
+}
+
 TEST(UIScreenTest, ShowPutsTheScreenInFrontOfItsSiblingsEvenWhenItIsShownAlready) {
   std::vector<UIScreen*> screens;
   SceneFixture fixture([&screens](Scene& scene) {
     GameObject& canvas = scene.CreateObject("Canvas");
-    screens.push_back(&scene.CreateObject("Menu", &canvas.transform()).AddComponent<MainMenuScreen>());
-    screens.push_back(&scene.CreateObject("Win", &canvas.transform()).AddComponent<GameWinScreen>());
-    screens.push_back(&scene.CreateObject("Settings", &canvas.transform()).AddComponent<SettingsScreen>());
+    screens.push_back(
+        &WithParts(scene, scene.CreateObject("Menu", &canvas.transform()).AddComponent<MainMenuScreen>()));
+    screens.push_back(
+        &WithParts(scene, scene.CreateObject("Win", &canvas.transform()).AddComponent<GameWinScreen>()));
+    screens.push_back(&WithParts(
+        scene, scene.CreateObject("Settings", &canvas.transform()).AddComponent<SettingsScreen>()));
   });
   const auto index = [&screens](int screen) { return screens[screen]->transform().GetSiblingIndex(); };
   int calls = 0;
@@ -362,7 +405,7 @@ TEST(UIScreenTest, CopiesAreOfTheMostDerivedClassAndTakeTheTypeButNoRunningFade)
   GameObject* faderTemplate = nullptr;
   SceneFixture fixture([&](Scene& scene) {
     screenTemplate = &scene.CreateTemplate("Lost");
-    screenTemplate->AddComponent<GameOverScreen>().Init(Type::Enabled);
+    WithParts(scene, screenTemplate->AddComponent<GameOverScreen>()).Init(Type::Enabled);
     faderTemplate = &scene.CreateTemplate("Badge");
     faderTemplate->AddComponent<CanvasGroupAlphaAnim>();
   });
@@ -445,7 +488,7 @@ GameObject& MakeCanvas(Scene& scene, Vector2 referenceResolution, float match) {
 template <class T>
 T& AddScreen(Scene& scene, GameObject& canvas, const std::string& name, ElementData data) {
   GameObject& object = engine::CreateUIObject(scene, name, &canvas.transform());
-  T& screen = object.AddComponent<T>();
+  T& screen = WithParts(scene, object.AddComponent<T>());
   screen.Init(data.type);
   if (data.alpha) object.AddComponent<engine::CanvasGroup>().SetAlpha(*data.alpha);
   object.SetActive(data.active);

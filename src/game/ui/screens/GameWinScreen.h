@@ -3,8 +3,26 @@
 #include "engine/core/Component.h"
 #include "game/ui/UIScreen.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace game {
 
-class GameWinScreen : public engine::Behaviour<GameWinScreen, UIScreen> {};
+// Shown when a level is won, at the score wall or at the boss; its button saves the next level
+// and loads the level scene again.
+class GameWinScreen : public engine::Behaviour<GameWinScreen, UIScreen> {
+ public:
+  engine::Text* levelText = nullptr;
+  engine::Button* nextLevelButton = nullptr;
+
+ private:
+  void Start() override;
+  void OnEnable() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  void NextLevel();
+};
 
 }  // namespace game

@@ -1,0 +1,23 @@
+#include "game/managers/AnalyticsManager.h"
+
+#include "engine/core/Services.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "game/managers/Global.h"
+
+namespace game {
+
+void AnalyticsManager::Start() {
+  if (Global::GetPlatform() == "iPhone") return;
+  InitializeAnalytics();
+}
+
+void AnalyticsManager::OnConsentNotDetermined() { InitializeAnalytics(); }
+void AnalyticsManager::OnConsentRestricted() { InitializeAnalytics(); }
+void AnalyticsManager::OnConsentDenied() { InitializeAnalytics(); }
+void AnalyticsManager::OnConsentAuthorized() { InitializeAnalytics(); }
+
+void AnalyticsManager::InitializeAnalytics() {
+  if (engine::AnalyticsClient* analytics = services().analytics) analytics->Initialize();
+}
+
+}  // namespace game

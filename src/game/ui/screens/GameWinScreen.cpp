@@ -1,0 +1,37 @@
+#include "game/ui/screens/GameWinScreen.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/managers/Global.h"
+#include "game/managers/PrefsKeys.h"
+#include "game/managers/ScreensManager.h"
+#include "game/ui/screens/LevelTitle.h"
+#include "game/ui/screens/MainMenuScreen.h"
+
+namespace game {
+
+void GameWinScreen::Start() {
+  nextLevelButton->onClick.AddListener([this] { NextLevel(); });
+}
+
+void GameWinScreen::OnEnable() { levelText->SetText(LevelTitle(*services().store)); }
+
+void GameWinScreen::OnCloned(const engine::CloneMap& map) {
+  levelText = map.Map(levelText);
+  nextLevelButton = map.Map(nextLevelButton);
+}
+
+// The fades started here never finish: the scene is replaced at the end of this frame.
+void GameWinScreen::NextLevel() {
+  engine::SettingsStore& store = *services().store;
+  store.SetInt(PrefsKeys::LEVEL, store.GetInt(PrefsKeys::LEVEL) + 1);
+  Global::screensManager->mainMenuScreen->Show(true, {});
+  Global::screensManager->gameWinScreen->Hide(true, {});
+  scene().LoadScene(scene().buildIndex());
+}
+
+}  // namespace game
