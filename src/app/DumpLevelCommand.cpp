@@ -60,10 +60,12 @@ int RunDumpLevelCommand(std::span<const std::string_view> arguments, std::ostrea
   engine::Services services;
   services.store = &store;
   services.screen = &screen;
+  // Read before the load: a first start writes the first-start values once the level is built.
+  const int level = store.GetInt(game::PrefsKeys::LEVEL);
   engine::Application application(services, request.seed);
   application.AddScene(scene::BuildLevelScene);
   application.LoadSceneNow(0);
-  WriteLevelDump(application.scene(), store.GetInt(game::PrefsKeys::LEVEL), out);
+  WriteLevelDump(application.scene(), level, out);
   return kExitSuccess;
 }
 

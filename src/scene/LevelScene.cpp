@@ -5,18 +5,23 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/items/ItemsGenerator.h"
+#include "game/managers/AnalyticsManager.h"
 #include "game/managers/CurveAnimManager.h"
+#include "game/managers/GameManager.h"
 #include "game/managers/MusicsManager.h"
 #include "game/managers/PrefabsManager.h"
 #include "game/managers/SoundsManager.h"
 #include "game/managers/VibrationsManager.h"
 #include "game/road/EnvironmentController.h"
 #include "game/road/Road.h"
-#include "scene/LevelStart.h"
+#include "scene/BossArena.h"
+#include "scene/CameraRig.h"
 #include "scene/LevelTemplates.h"
+#include "scene/PlayerRig.h"
 #include "scene/SoundBank.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/RoadLooks.h"
+#include "scene/ui/LevelUi.h"
 
 namespace scene {
 namespace {
@@ -84,6 +89,29 @@ game::EnvironmentController& BuildEnvironments(Scene& scene) {
   return controller;
 }
 
+// What the game manager is given to turn the scene into a level.
+struct LevelParts {
+  game::MainCamera& camera;
+  game::Player& player;
+  game::ItemsGenerator& generator;
+  game::Road& road;
+  const LevelUi& ui;
+};
+
+// Last of all: its creation step builds the level at once, so it needs every manager registered,
+// the camera rig found and the screens there before it.
+void BuildGameManager(Scene& scene, const LevelParts& parts) {
+  auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+  manager._cameraController = &parts.camera;
+  manager._player = &parts.player;
+  manager._moveController = &parts.ui.playArea;
+  manager._itemsGenerator = &parts.generator;
+  manager._road = &parts.road;
+  manager._combo = &parts.ui.combo;
+  manager._takeProgress = &parts.ui.takeProgress;
+  manager._epicNotificationAnim = &parts.ui.weaponBanner;
+}
+
 }  // namespace
 
 void BuildLevelScene(Scene& scene) {
@@ -92,6 +120,7 @@ void BuildLevelScene(Scene& scene) {
   managers.AddComponent<game::VibrationsManager>();
   managers.AddComponent<game::MusicsManager>();
   BuildCurves(managers);
+  managers.AddComponent<game::AnalyticsManager>();
   auto& prefabs = managers.AddComponent<game::PrefabsManager>();
   BuildLevelTemplates(scene, prefabs);
 
@@ -99,14 +128,14 @@ void BuildLevelScene(Scene& scene) {
   BuildEnvironments(scene);
   GameObject& track = scene.CreateObject("Track");
   BuildStartRoadLook(scene, track);
-  GameObject& arena = BuildBossArenaLook(scene, track);
-
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();
   auto& generator = scene.CreateObject("Generator").AddComponent<game::ItemsGenerator>();
-  auto& start = scene.CreateObject("Level start").AddComponent<LevelStart>();
-  start.generator = &generator;
-  start.road = &road;
-  start.bossArena = &arena;
+  BuildBossArenaLook(scene, track).AddComponent<BossArena>().generator = &generator;
+
+  game::MainCamera& camera = BuildCameraRig(scene);
+  game::Player& player = BuildPlayerRig(scene);
+  const LevelUi ui = BuildLevelUi(scene);
+  BuildGameManager(scene, {camera, player, generator, road, ui});
 }
 
 }  // namespace scene

@@ -117,9 +117,33 @@ enum class Paint {
   BalloonRed,
   BalloonBlue,
   BalloonYellow,
+  // Runner
+  Skin,
+  Cheek,
+  Hair,
+  Shirt,
+  Shorts,
+  Shoe,
+  Sole,
+  TrayMetal,
+  TrayRim,
+  // Knives
+  BladeSteel,
+  BladeEdge,
+  BladeDark,
+  HandleBlack,
+  HandleWood,
+  HandleLightWood,
+  Gold,
+  Ruby,
+  KatanaWrap,
+  MacheteGrip,
+  SabreGrip,
+  Crystal,
+  CrystalCore,
 };
 
-inline constexpr std::size_t kPaintCount = static_cast<std::size_t>(Paint::BalloonYellow) + 1;
+inline constexpr std::size_t kPaintCount = static_cast<std::size_t>(Paint::CrystalCore) + 1;
 
 // The scene's materials and the boss's confetti sounds, made once per scene and shared by every
 // look built in it. It lives as long as the scene, so audio sources may point at its clips.

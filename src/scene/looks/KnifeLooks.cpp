@@ -1,0 +1,194 @@
+#include "scene/looks/KnifeLooks.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "scene/looks/LookParts.h"
+
+namespace scene {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kBladeThickness = 0.016f;
+constexpr float kHandleThickness = 0.04f;
+// Handles and blades start a little off the hub, where the guard or bolster sits.
+constexpr float kCollar = 0.015f;
+
+void Handle(const Parts& knife, Paint paint, float width, float length) {
+  knife.Add("handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}}, paint);
+}
+
+void Collar(const Parts& knife, Paint paint, float width) {
+  knife.Add("collar", {Mesh::Box, {0, 0, 0}, {width, 2 * kCollar, kHandleThickness + 0.01f}}, paint);
+}
+
+// A flat blade from the collar out, with its bright cutting edge along +x.
+void Blade(const Parts& knife, Paint paint, float width, float length, float x = 0) {
+  const float y = kCollar + length / 2;
+  knife.Add("blade", {Mesh::Box, {x, y, 0}, {width, length, kBladeThickness}}, paint);
+  knife.Add("edge", {Mesh::Box, {x + width / 2 - 0.007f, y, 0}, {0.014f, length, kBladeThickness + 0.001f}},
+            Paint::BladeEdge);
+}
+
+// A square turned on its corner closes the blade in a point.
+void PointedTip(const Parts& knife, Paint paint, float width, float y, float x = 0) {
+  const float side = width * 0.7f;
+  knife.Add("tip", {Mesh::Box, {x, y, 0}, {side, side, kBladeThickness}, {0, 0, 45}}, paint);
+}
+
+void RoundTip(const Parts& knife, Paint paint, float width, float y) {
+  knife.Add("tip", {Mesh::Sphere, {0, y, 0}, {width, width * 1.2f, kBladeThickness}}, paint);
+}
+
+void Gem(const Parts& knife, std::string name, Paint paint, Vector3 at, float size) {
+  knife.Add(std::move(name), {Mesh::Sphere, at, {size, size, size}}, paint);
+}
+
+// Segments that turn a little more each, bending away from the edge so its cutting side bulges.
+void CurvedBlade(const Parts& knife, Paint paint, float width, float segmentLength, int segments,
+                 float bendDegrees) {
+  Vector3 start{0, kCollar, 0};
+  for (int i = 0; i < segments; ++i) {
+    const float turn = bendDegrees * static_cast<float>(i);
+    const float radians = turn * engine::Mathf::Deg2Rad;
+    const Vector3 along{-std::sin(radians), std::cos(radians), 0};
+    const float taper = 1 - 0.12f * static_cast<float>(i);
+    knife.Add("blade " + std::to_string(i),
+              {Mesh::Box,
+               start + along * (segmentLength / 2),
+               {width * taper, segmentLength, kBladeThickness},
+               {0, 0, turn}},
+              paint);
+    start = start + along * segmentLength;
+  }
+}
+
+void KitchenKnife(const Parts& knife) {
+  Handle(knife, Paint::HandleBlack, 0.055f, 0.2f);
+  Collar(knife, Paint::BladeDark, 0.07f);
+  Blade(knife, Paint::BladeSteel, 0.07f, 0.3f);
+  PointedTip(knife, Paint::BladeSteel, 0.07f, 0.315f, 0.008f);
+}
+
+void Santoku(const Parts& knife) {
+  Handle(knife, Paint::HandleLightWood, 0.06f, 0.2f);
+  Collar(knife, Paint::BladeDark, 0.08f);
+  Blade(knife, Paint::BladeSteel, 0.095f, 0.3f);
+  RoundTip(knife, Paint::BladeSteel, 0.095f, 0.315f);
+  for (int i = 0; i < 3; ++i) {
+    knife.Add("dimple " + std::to_string(i),
+              {Mesh::Sphere, {0.02f, 0.08f + 0.08f * static_cast<float>(i), 0}, {0.02f, 0.03f, 0.018f}},
+              Paint::BladeDark);
+  }
+}
+
+void ChefsKnife(const Parts& knife) {
+  Handle(knife, Paint::HandleBlack, 0.06f, 0.22f);
+  for (int i = 0; i < 3; ++i) {
+    knife.Add(
+        "rivet " + std::to_string(i),
+        {Mesh::Cylinder, {0, -0.05f - 0.07f * static_cast<float>(i), 0}, {0.02f, 0.045f, 0.02f}, {90, 0, 0}},
+        Paint::Metal);
+  }
+  Collar(knife, Paint::BladeDark, 0.08f);
+  Blade(knife, Paint::BladeSteel, 0.085f, 0.38f);
+  PointedTip(knife, Paint::BladeSteel, 0.085f, 0.395f, 0.012f);
+}
+
+void Cleaver(const Parts& knife) {
+  knife.Add("handle", {Mesh::Cylinder, {0, -0.11f, 0}, {0.05f, 0.2f, 0.05f}}, Paint::HandleWood);
+  Collar(knife, Paint::BladeDark, 0.06f);
+  Blade(knife, Paint::BladeSteel, 0.2f, 0.28f, 0.05f);
+  knife.Add("hole", {Mesh::Cylinder, {-0.01f, 0.25f, 0}, {0.04f, 0.025f, 0.04f}, {90, 0, 0}},
+            Paint::HandleBlack);
+}
+
+void BreadKnife(const Parts& knife) {
+  Handle(knife, Paint::HandleWood, 0.055f, 0.22f);
+  Collar(knife, Paint::BladeDark, 0.065f);
+  Blade(knife, Paint::BladeSteel, 0.055f, 0.44f);
+  for (int i = 0; i < 8; ++i) {
+    knife.Add("tooth " + std::to_string(i),
+              {Mesh::Box,
+               {0.028f, 0.05f + 0.05f * static_cast<float>(i), 0},
+               {0.02f, 0.02f, kBladeThickness},
+               {0, 0, 45}},
+              Paint::BladeEdge);
+  }
+  RoundTip(knife, Paint::BladeSteel, 0.055f, 0.455f);
+}
+
+void Machete(const Parts& knife) {
+  Handle(knife, Paint::MacheteGrip, 0.065f, 0.22f);
+  Collar(knife, Paint::BladeDark, 0.1f);
+  Blade(knife, Paint::BladeSteel, 0.12f, 0.44f, 0.01f);
+  PointedTip(knife, Paint::BladeSteel, 0.12f, 0.46f, 0.02f);
+}
+
+void Scimitar(const Parts& knife) {
+  Handle(knife, Paint::SabreGrip, 0.05f, 0.2f);
+  Gem(knife, "pommel", Paint::Gold, {0, -0.23f, 0}, 0.07f);
+  Collar(knife, Paint::Gold, 0.22f);
+  CurvedBlade(knife, Paint::BladeSteel, 0.1f, 0.14f, 4, 9);
+}
+
+void Katana(const Parts& knife) {
+  Handle(knife, Paint::KatanaWrap, 0.045f, 0.26f);
+  for (int i = 0; i < 4; ++i) {
+    knife.Add(
+        "wrap " + std::to_string(i),
+        {Mesh::Box, {0, -0.06f - 0.06f * static_cast<float>(i), 0}, {0.022f, 0.022f, 0.042f}, {0, 0, 45}},
+        Paint::Gold);
+  }
+  knife.Add("guard", {Mesh::Cylinder, {0, 0, 0}, {0.13f, 0.02f, 0.13f}}, Paint::Gold);
+  CurvedBlade(knife, Paint::BladeSteel, 0.045f, 0.15f, 4, 3);
+}
+
+void GoldenDagger(const Parts& knife) {
+  Handle(knife, Paint::HandleBlack, 0.05f, 0.18f);
+  Gem(knife, "pommel", Paint::Ruby, {0, -0.2f, 0}, 0.06f);
+  Collar(knife, Paint::Gold, 0.18f);
+  Gem(knife, "jewel", Paint::Ruby, {0, 0, 0}, 0.05f);
+  Blade(knife, Paint::Gold, 0.08f, 0.28f);
+  PointedTip(knife, Paint::Gold, 0.08f, 0.295f);
+}
+
+void CrystalSword(const Parts& knife) {
+  Handle(knife, Paint::HandleBlack, 0.05f, 0.22f);
+  Gem(knife, "pommel", Paint::Crystal, {0, -0.25f, 0}, 0.07f);
+  Collar(knife, Paint::Gold, 0.24f);
+  for (float side : {-1.0f, 1.0f}) {
+    Gem(knife, side < 0 ? "gem left" : "gem right", Paint::Crystal, {0.12f * side, 0, 0}, 0.05f);
+  }
+  const float length = 0.5f;
+  knife.Add("blade", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.1f, length, 0.02f}}, Paint::Crystal);
+  knife.Add("core", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.03f, length - 0.04f, 0.022f}},
+            Paint::CrystalCore);
+  PointedTip(knife, Paint::Crystal, 0.1f, kCollar + length);
+}
+
+using KnifeShape = void (*)(const Parts& knife);
+
+constexpr std::array<KnifeShape, kKnifeLookCount> kKnifeShapes = {
+    KitchenKnife, Santoku,  ChefsKnife, Cleaver,      BreadKnife,
+    Machete,      Scimitar, Katana,     GoldenDagger, CrystalSword,
+};
+
+}  // namespace
+
+engine::GameObject& BuildKnifeLook(engine::Scene&, engine::GameObject& parent, int knife) {
+  if (knife < 0 || knife >= kKnifeLookCount) {
+    throw std::invalid_argument("knife looks: no knife " + std::to_string(knife) + " (there are " +
+                                std::to_string(kKnifeLookCount) + ")");
+  }
+  const Parts look = Parts(parent).Group("knife look");
+  kKnifeShapes[static_cast<std::size_t>(knife)](look);
+  return look.root();
+}
+
+}  // namespace scene

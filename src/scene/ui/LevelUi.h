@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+namespace game {
+class Combo;
+class EpicNotificationAnim;
+class MoveController;
+class ScreensManager;
+class TakeProgress;
+}  // namespace game
+
+namespace scene {
+
+// What of the level's UI the game manager is given.
+struct LevelUi {
+  game::ScreensManager& screens;
+  game::MoveController& playArea;
+  game::Combo& combo;
+  game::TakeProgress& takeProgress;
+  game::EpicNotificationAnim& weaponBanner;
+};
+
+// The level's UI: the canvas with its ScreensManager, the play area under the six screens, and
+// the new-weapon banner over them. The screens manager registers at its creation, so this comes
+// before the game manager.
+LevelUi BuildLevelUi(engine::Scene& scene);
+
+}  // namespace scene

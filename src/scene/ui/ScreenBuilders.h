@@ -1,0 +1,60 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+namespace game {
+class AwakeBossScreen;
+class Combo;
+class EpicNotificationAnim;
+class GameOverScreen;
+class GamePlayScreen;
+class GameWinScreen;
+class MainMenuScreen;
+class MoveController;
+class SettingsScreen;
+class TakeProgress;
+}  // namespace game
+
+namespace scene {
+
+// The level's screens, each under the canvas, and the widgets on them. A screen's buttons are
+// named as the headless driver looks them up: "start", "settings", "restart", "next", "music",
+// "sounds", "vibrations", "reset" and "close".
+
+// The level intro: the level number, the way to the settings and "start", which sets off the
+// boss scene. Its fader keeps it on when hidden, as its boss scene outlives its fade-out.
+game::AwakeBossScreen& BuildIntroScreen(engine::Scene& scene, engine::GameObject& canvas);
+
+// The level number, the settings button and how to start: the first touch anywhere else runs.
+game::MainMenuScreen& BuildMainMenuScreen(engine::Scene& scene, engine::GameObject& canvas);
+
+struct PlayScreenParts {
+  game::GamePlayScreen& screen;
+  game::Combo& combo;
+  game::TakeProgress& takeProgress;
+};
+// Over the run: the level number, "restart", the weapon progress bar and the combo meter.
+PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas);
+
+game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas);
+game::GameOverScreen& BuildLossScreen(engine::Scene& scene, engine::GameObject& canvas);
+game::SettingsScreen& BuildSettingsScreen(engine::Scene& scene, engine::GameObject& canvas);
+
+// The combo meter under parent: caption, combo count, coins, the fill bar and the warning
+// marker that shakes while fire mode runs out.
+game::Combo& BuildComboMeter(engine::Scene& scene, engine::GameObject& parent);
+
+// The weapon progress bar under parent: the current and the next knife either side of the fill,
+// and the count of slices over the maximum.
+game::TakeProgress& BuildWeaponBar(engine::Scene& scene, engine::GameObject& parent);
+
+// The new-weapon banner, on a canvas of its own drawn over every screen.
+game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene);
+
+// "play area": the whole canvas takes the touches that steer the runner. It goes under the
+// screens, so their buttons take the touches that land on them.
+game::MoveController& BuildPlayArea(engine::Scene& scene, engine::GameObject& canvas);
+
+}  // namespace scene

@@ -1,0 +1,31 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "game/anim/EpicNotificationAnim.h"
+#include "game/ui/CanvasGroupAlphaAnim.h"
+#include "game/ui/CanvasGroupAlphaAnimType.h"
+#include "scene/ui/ScreenBuilders.h"
+#include "scene/ui/UiKit.h"
+
+namespace scene {
+
+game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene) {
+  engine::GameObject& overlay = engine::CreateUIObject(scene, "Banner canvas");
+  auto& canvas = overlay.AddComponent<engine::Canvas>();
+  canvas.SetReferenceResolution(kReferenceResolution);
+  canvas.SetMatchWidthOrHeight(0);
+  canvas.SetSortingOrder(1);
+
+  // The banner is its own label, the name of the knife just unlocked, under a fixed caption. It
+  // is on at the start, so that it finds its label and fader and hides before the first banner.
+  engine::Text& name = AddLabel(scene, overlay, "new weapon banner", "Kitchen Knife",
+                                UiPlace::Centre({0, 250}, {960, 150}), {100, Rgb(0xFFD23F)});
+  engine::GameObject& banner = name.gameObject();
+  AddLabel(scene, banner, "caption", "NEW KNIFE!", UiPlace::Centre({0, 120}, {700, 90}), {60});
+  banner.AddComponent<game::CanvasGroupAlphaAnim>().Init(game::CanvasGroupAlphaAnimType::Disabled);
+  return banner.AddComponent<game::EpicNotificationAnim>();
+}
+
+}  // namespace scene

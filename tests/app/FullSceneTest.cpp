@@ -1,0 +1,324 @@
+// The whole level scene as the game loads it: every manager, screen, widget, the camera rig and
+// the runner wired to the game manager, and the names the headless driver finds them by.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "game/cameras/MainCamera.h"
+#include "game/items/Boss.h"
+#include "game/items/ItemsGenerator.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/Global.h"
+#include "game/managers/ScreensManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/Weapon.h"
+#include "game/ui/MoveController.h"
+#include "game/ui/screens/AwakeBossScreen.h"
+#include "game/ui/screens/GameOverScreen.h"
+#include "game/ui/screens/GamePlayScreen.h"
+#include "game/ui/screens/GameWinScreen.h"
+#include "game/ui/screens/MainMenuScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
+#include "scene/LevelScene.h"
+#include "scene/looks/LookParts.h"
+#include "scene/looks/RunnerLook.h"
+
+namespace {
+
+using engine::GameObject;
+
+class FullScene {
+ public:
+  explicit FullScene(int width = 540, int height = 960) : application_(Services(), 5) {
+    screen_.Resize(width, height);
+    application_.AddScene(scene::BuildLevelScene);
+    application_.LoadSceneNow(0);
+  }
+  FullScene(const FullScene&) = delete;
+  FullScene& operator=(const FullScene&) = delete;
+  // The registry outlives the scene; leave it as the run found it.
+  ~FullScene() {
+    game::Global::gameManager = nullptr;
+    game::Global::screensManager = nullptr;
+    game::Global::prefabsManager = nullptr;
+    game::Global::soundsManager = nullptr;
+    game::Global::vibrationsManager = nullptr;
+    game::Global::musicsManager = nullptr;
+    game::Global::curveAnimManager = nullptr;
+  }
+
+  engine::Scene& scene() { return application_.scene(); }
+  const engine::Screen& screen() const { return screen_; }
+  game::GameManager& manager() { return *game::Global::gameManager; }
+  game::ScreensManager& screens() { return *game::Global::screensManager; }
+  game::Boss& boss() { return *manager()._itemsGenerator->GetComponentInChildren<game::Boss>(); }
+
+  void RunFor(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
+  }
+  // A finger put down and lifted at one pixel, as a tap on the phone.
+  void Tap(engine::Vector2 pixel) {
+    engine::EventSystem& events = engine::EventSystem::Of(scene());
+    events.PointerDown(0, pixel);
+    events.PointerUp(0, pixel);
+  }
+  engine::Vector2 Centre() const {
+    return {static_cast<float>(screen_.width) / 2, static_cast<float>(screen_.height) / 2};
+  }
+  GameObject* TopObjectAt(engine::Vector2 pixel) {
+    engine::Graphic* hit = engine::EventSystem::Of(scene()).RaycastTop(pixel);
+    return hit ? &hit->gameObject() : nullptr;
+  }
+
+  // Where a touch lands, on a grid over the whole screen: on a button, or else on the play area.
+  bool EveryTouchReachesAButtonOrThePlayArea() {
+    const GameObject& playArea = manager()._moveController->gameObject();
+    for (int column = 0; column < 9; ++column) {
+      for (int row = 0; row < 16; ++row) {
+        const engine::Vector2 pixel{
+            (static_cast<float>(column) + 0.5f) * static_cast<float>(screen_.width) / 9,
+            (static_cast<float>(row) + 0.5f) * static_cast<float>(screen_.height) / 16};
+        const GameObject* hit = TopObjectAt(pixel);
+        if (hit != &playArea && !(hit && hit->GetComponent<engine::Button>())) {
+          ADD_FAILURE() << (hit ? hit->name() : "nothing") << " takes a touch at " << pixel.x << ", "
+                        << pixel.y;
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::vector<const game::UIScreen*> AllScreens() {
+    const game::ScreensManager& s = screens();
+    return {s.awakeBossScreen, s.mainMenuScreen, s.gamePlayScreen,
+            s.gameWinScreen,   s.gameOverScreen, s.settingsScreen};
+  }
+  static bool Shown(const game::UIScreen& screen) {
+    return screen.gameObject().activeInHierarchy() && engine::CanvasGroup::AlphaAt(screen.gameObject()) > 0;
+  }
+
+ private:
+  engine::Services Services() {
+    engine::Services services;
+    services.store = &store_;
+    services.screen = &screen_;
+    return services;
+  }
+
+  engine::MemorySettingsStore store_;
+  engine::Screen screen_;
+  engine::Application application_;
+};
+
+std::vector<engine::Button*> ButtonsNamed(engine::Scene& scene, const std::string& name) {
+  std::vector<engine::Button*> found;
+  for (GameObject* root : scene.RootObjects()) {
+    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+      if (button->gameObject().name() == name) found.push_back(button);
+    }
+  }
+  return found;
+}
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+  for (const engine::Transform* up = &object.transform(); up; up = up->parent()) {
+    if (&up->gameObject() == &ancestor) return true;
+  }
+  return false;
+}
+
+// How far a knife's look reaches from the hub it spins about, across its plane of spin.
+float Reach(const game::Weapon& knife) {
+  float reach = 0;
+  for (const engine::MeshRenderer* part :
+       knife.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    const engine::Vector3 half = scene::UnitExtents(part->mesh) * 0.5f;
+    for (float x : {-half.x, half.x}) {
+      for (float y : {-half.y, half.y}) {
+        for (float z : {-half.z, half.z}) {
+          const engine::Vector3 corner =
+              knife.transform().InverseTransformPoint(part->transform().TransformPoint({x, y, z}));
+          reach = std::max(reach, std::hypot(corner.x, corner.y));
+        }
+      }
+    }
+  }
+  return reach;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+}  // namespace
+
+TEST(FullSceneTest, TheGameManagerBuildsTheLevelWithEveryManagerRegisteredAndOpensOnTheBoss) {
+  FullScene level;
+  EXPECT_NE(game::Global::prefabsManager, nullptr);
+  EXPECT_NE(game::Global::soundsManager, nullptr);
+  EXPECT_NE(game::Global::vibrationsManager, nullptr);
+  EXPECT_NE(game::Global::curveAnimManager, nullptr);
+  ASSERT_NE(game::Global::screensManager, nullptr);
+  ASSERT_NE(game::Global::gameManager, nullptr);
+  EXPECT_EQ(&level.manager().scene(), &level.scene());
+
+  const game::GameManager& manager = level.manager();
+  EXPECT_TRUE(manager._cameraController && manager._player && manager._moveController &&
+              manager._itemsGenerator && manager._road && manager._combo && manager._takeProgress &&
+              manager._epicNotificationAnim);
+  // The generator reported its boss: the camera looks at it from 16 units before it, and its
+  // arena stands under it.
+  const float bossZ = level.boss().transform().position().z;
+  EXPECT_GT(bossZ, 100);
+  EXPECT_FLOAT_EQ(manager._cameraController->transform().position().z, bossZ - 16);
+  GameObject* arena = level.scene().Find("boss arena look");
+  ASSERT_NE(arena, nullptr);
+  EXPECT_FLOAT_EQ(arena->transform().position().z, bossZ);
+}
+
+TEST(FullSceneTest, ALoadShowsTheIntroOfTheFirstLevelAndNothingElse) {
+  FullScene level;
+  const game::AwakeBossScreen& intro = *level.screens().awakeBossScreen;
+  for (const game::UIScreen* screen : level.AllScreens()) {
+    EXPECT_EQ(FullScene::Shown(*screen), screen == &intro) << screen->gameObject().name();
+  }
+  EXPECT_EQ(intro.levelText->text(), "LEVEL 1");
+  // The meters, the banner and the hidden screens draw nothing; only the intro can be seen.
+  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(level.scene())) {
+    if (!engine::IsOnScreen(*graphic)) continue;
+    EXPECT_TRUE(IsUnder(graphic->gameObject(), intro.gameObject())) << graphic->gameObject().name();
+  }
+}
+
+TEST(FullSceneTest, TheDriverFindsItsButtonsAndObjectsByName) {
+  FullScene level;
+  const struct {
+    const char* name;
+    std::size_t count;
+  } buttons[] = {{"start", 1},  {"settings", 2},   {"restart", 2}, {"next", 1}, {"music", 1},
+                 {"sounds", 1}, {"vibrations", 1}, {"reset", 1},   {"close", 1}};
+  for (const auto& expected : buttons) {
+    EXPECT_EQ(ButtonsNamed(level.scene(), expected.name).size(), expected.count) << expected.name;
+  }
+  const game::ScreensManager& screens = level.screens();
+  EXPECT_EQ(engine::FindButton(level.scene(), "start"), screens.awakeBossScreen->startButton);
+  EXPECT_EQ(engine::FindButton(level.scene(), "settings"), screens.awakeBossScreen->settingsButton)
+      << "the one on screen";
+  EXPECT_EQ(screens.mainMenuScreen->settingsButton->gameObject().name(), "settings");
+  EXPECT_EQ(screens.gamePlayScreen->restartButton->gameObject().name(), "restart");
+  EXPECT_EQ(screens.gameOverScreen->restartButton->gameObject().name(), "restart");
+  EXPECT_EQ(screens.gameWinScreen->nextLevelButton->gameObject().name(), "next");
+  EXPECT_EQ(screens.settingsScreen->resetProgressButton->gameObject().name(), "reset");
+
+  GameObject* playArea = level.scene().Find("play area");
+  ASSERT_NE(playArea, nullptr);
+  EXPECT_EQ(playArea->GetComponent<game::MoveController>(), level.manager()._moveController);
+  GameObject* runner = level.scene().Find("Player");
+  ASSERT_NE(runner, nullptr);
+  EXPECT_EQ(runner->tag(), "Player");
+  EXPECT_EQ(runner->GetComponent<game::Player>(), level.manager()._player);
+  EXPECT_NE(runner->GetComponent<game::PlayerMover>(), nullptr);
+  GameObject* generator = level.scene().Find("Generator");
+  ASSERT_NE(generator, nullptr);
+  EXPECT_EQ(generator->GetComponent<game::ItemsGenerator>(), level.manager()._itemsGenerator);
+}
+
+TEST(FullSceneTest, TheRunnerCarriesTenKnivesOfTheirOwnAndShowsOnlyTheCurrentOne) {
+  FullScene level;
+  const std::vector<game::Weapon*>& knives = level.manager()._player->_weaponsList;
+  ASSERT_EQ(knives.size(), 10u);
+  std::set<std::string> names;
+  int shown = 0;
+  for (const game::Weapon* knife : knives) {
+    names.insert(knife->Name());
+    if (knife->gameObject().activeInHierarchy()) ++shown;
+  }
+  EXPECT_EQ(names.size(), 10u);
+  EXPECT_FALSE(names.contains(""));
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(knives.front()->gameObject().activeInHierarchy()) << "nothing saved: the first knife";
+  // Each spins into sight round the runner and down over the ingredients, but never into the road.
+  for (const game::Weapon* knife : knives) {
+    EXPECT_GT(Reach(*knife), 0.3f) << knife->Name();
+    EXPECT_LT(Reach(*knife), scene::kKnifeHub.y) << knife->Name();
+  }
+}
+
+TEST(FullSceneTest, TheCameraRigIsTheMainCamera) {
+  FullScene level;
+  engine::Camera* camera = engine::Camera::main(level.scene());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->gameObject().tag(), "MainCamera");
+  EXPECT_EQ(camera->GetComponent<game::MainCamera>(), level.manager()._cameraController);
+}
+
+// The intro's fader keeps it on through its fade-out, or its boss scene would stop halfway and
+// the menu never come; touches between the menu's buttons reach the play area and start the run.
+TEST(FullSceneTest, ATapOnStartPlaysTheBossSceneThenTheMenuAndATouchStartsTheRun) {
+  FullScene level;
+  EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "on the intro";
+  const GameObject& start = level.screens().awakeBossScreen->startButton->gameObject();
+  level.Tap(*engine::ScreenCenter(start));
+  level.RunFor(0.1);
+  EXPECT_EQ(level.boss().animator->currentState(), "Attack");
+
+  level.RunFor(4.5);
+  EXPECT_TRUE(FullScene::Shown(*level.screens().mainMenuScreen));
+  EXPECT_FALSE(level.screens().awakeBossScreen->gameObject().activeSelf());
+  EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "on the menu";
+  engine::EventSystem::Of(level.scene()).PointerDown(0, level.Centre());
+  level.RunFor(1.5);
+  EXPECT_TRUE(FullScene::Shown(*level.screens().gamePlayScreen));
+  EXPECT_GT(level.manager()._player->transform().position().z, 0) << "the finger is still down";
+  EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "over the run";
+}
+
+// Every button lies on the screen and clear of the other buttons of its screen, whatever the
+// shape of the portrait screen.
+TEST(FullSceneTest, ButtonsFitAnyPortraitScreen) {
+  const struct {
+    int width;
+    int height;
+  } screens[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {720, 1280}};
+  for (const auto& size : screens) {
+    FullScene level(size.width, size.height);
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    const engine::Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    for (const game::UIScreen* screen : level.AllScreens()) {
+      const std::vector<engine::Button*> buttons =
+          screen->gameObject().GetComponentsInChildren<engine::Button>(true);
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect area = buttons[i]->rectTransform()->ScreenRect();
+        EXPECT_TRUE(area.xMin() >= whole.xMin() && area.xMax() <= whole.xMax() &&
+                    area.yMin() >= whole.yMin() && area.yMax() <= whole.yMax())
+            << buttons[i]->gameObject().name();
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+          EXPECT_FALSE(Overlap(area, buttons[j]->rectTransform()->ScreenRect()))
+              << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
+        }
+      }
+    }
+  }
+}
