@@ -535,8 +535,9 @@ TEST(PlayerContactTest, ABrickOutsideFireModeEndsTheRunAndStopsTheKnifeForGood) 
 
   scene.RunUntil([&] { return !scene.ends.empty(); });
 
-  ASSERT_FALSE(scene.ends.empty());
-  EXPECT_EQ(scene.ends, Ends(scene.ends.size(), GameEndType::GameOver));
+  scene.Frames(30);
+  // The runner touches many bricks of the wall at once; the run ends once, not once a brick.
+  EXPECT_EQ(scene.ends, Ends(1, GameEndType::GameOver));
   EXPECT_TRUE(scene.gameOver->isPlaying());
   EXPECT_FALSE(scene.knife().IsAnim());
   scene.player().SetFire(true);

@@ -177,6 +177,10 @@ void Player::OnTriggerBrick(BrickTrigger& brickTrigger) {
     _cameraController->ShakeCamera(kBrickShakeSeconds, kShakeIntensity, {});
     return;
   }
+  // A wall is touched brick by brick, several in one step: the run ends at the first of them,
+  // and the rest must not report the end again (analytics, sounds and screens would repeat).
+  if (_isRunEnded) return;
+  _isRunEnded = true;
   _rotationAnim->Stop();
   if (_isGameWin) {
     engine::InvokeIfSet(_levelEndEvent, GameEndType::GameWin);

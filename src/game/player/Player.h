@@ -81,6 +81,7 @@ class Player : public engine::Behaviour<Player> {
   LevelEndEvent _levelEndEvent;
   bool _isGameOver = false;
   bool _isGameWin = false;
+  bool _isRunEnded = false;
   bool _isLeftRotation = true;
   bool _isFire = false;
   std::int32_t _currentWeaponIndex = 0;
