@@ -7,6 +7,7 @@
 
 #include "app/DumpLevelCommand.h"
 #include "app/StoreCommand.h"
+#include "app/headless/HeadlessCommand.h"
 #include "engine/platform/StoreError.h"
 
 namespace app {
@@ -20,7 +21,9 @@ constexpr std::string_view kUsage =
     "  slice-runner store list [--store PATH]\n"
     "  slice-runner store get KEY [--store PATH]\n"
     "  slice-runner store set KEY VALUE [--store PATH]\n"
-    "  slice-runner dump-level [--store PATH] [--seed N]\n";
+    "  slice-runner dump-level [--store PATH] [--seed N]\n"
+    "  slice-runner --headless [--store PATH] [--seed N] [--size WxH] [--script FILE]\n"
+    "                          [--autopilot [--levels N]] [--max-seconds S] [--report FILE]\n";
 
 constexpr std::string_view kDetails =
     "Commands:\n"
@@ -33,6 +36,11 @@ constexpr std::string_view kDetails =
     "  dump-level           build the level the saved progress leads to, as a level start does,\n"
     "                       and print it as JSON: layout, look, environment, finish, boss, every\n"
     "                       item and wall, the road and the totals; nothing is written\n"
+    "  --headless           play the game without a window, in frames of 1/60 s, driven by a\n"
+    "                       script, the autopilot or both, and print a JSON report of the run\n"
+    "                       (outcome, meters, runner, screens, analytics, haptics, sounds, the\n"
+    "                       saved settings, warnings); the same store, seed, size and script\n"
+    "                       give the same report\n"
     "\n"
     "Options:\n"
     "  --store PATH         use the settings file at PATH; it may stand anywhere after 'store'.\n"
@@ -40,11 +48,30 @@ constexpr std::string_view kDetails =
     "                       ~/.local/share/slice-runner/progress.db when XDG_DATA_HOME is unset\n"
     "                       or empty. A file there that is damaged or not the game's is moved\n"
     "                       aside to PATH.damaged-<UTC time> and an empty store is started.\n"
-    "                       dump-level only reads it, and reports a damaged file instead.\n"
-    "  --seed N             dump-level: the seed of the random choices (templates, materials),\n"
-    "                       0 by default; the same store and seed give the same level\n"
+    "                       dump-level only reads it, and reports a damaged file instead;\n"
+    "                       --headless saves progress in it as the game does.\n"
+    "  --seed N             the seed of the random choices (templates, materials), 0 by\n"
+    "                       default; the same store and seed give the same level\n"
     "\n"
-    "Exit status: 0 on success, 1 when the settings cannot be stored, 2 for a wrong command line.\n";
+    "Options of --headless:\n"
+    "  --size WxH           the window in pixels, 540x960 by default\n"
+    "  --script FILE        commands, one a line, '#' starts a comment; each line is\n"
+    "                       'at SECONDS' (real seconds since the launch, never going back)\n"
+    "                       and one of: press X Y [ID], drag X Y [ID], release [ID] (a finger,\n"
+    "                       ID 0 by default, at window pixels from the top left); click NAME;\n"
+    "                       hold NAME SECONDS; key K; end. NAME is one of start, settings,\n"
+    "                       restart, next, music, sounds, vibrations, reset, close; a button\n"
+    "                       not on screen is a warning in the report. A wrong line is reported\n"
+    "                       as FILE:LINE before anything runs, and the store is not opened\n"
+    "  --autopilot          play like a person: start the level, steer onto the ingredients,\n"
+    "                       keep clear of walls, then take the next level or try again\n"
+    "  --levels N           the autopilot plays N levels in a row, 1 by default; the run ends\n"
+    "                       when the last one has ended\n"
+    "  --max-seconds S      stop after S seconds of play, 300 by default\n"
+    "  --report FILE        write the report into FILE instead of printing it\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the settings cannot be stored (or the report cannot be\n"
+    "written), 2 for a wrong command line or a wrong script.\n";
 
 void PrintShortUsage(std::ostream& stream) { stream << kUsage << "Run 'slice-runner --help' for details.\n"; }
 
@@ -63,6 +90,7 @@ constexpr std::array kModes{
     Mode{"--help", RunHelp},
     Mode{"store", RunStoreCommand},
     Mode{"dump-level", RunDumpLevelCommand},
+    Mode{"--headless", RunHeadlessCommand},
 };
 
 int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err) {

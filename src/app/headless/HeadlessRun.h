@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/headless/Autopilot.h"
+#include "app/headless/HeadlessServices.h"
+#include "app/headless/LevelView.h"
+#include "app/headless/Script.h"
+#include "app/headless/ScriptPlayer.h"
+#include "app/headless/Touches.h"
+#include "engine/core/Application.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace app {
+
+// What a headless run plays and for how long.
+struct HeadlessSettings {
+  std::uint64_t seed = 0;
+  int width = 540;
+  int height = 960;
+  std::vector<ScriptCommand> script;
+  // How many levels the autopilot plays; none when 0.
+  int autopilotLevels = 0;
+  double maxSeconds = 300;
+};
+
+// The game from its launch in frames of 1/60 s of real time, driven only through touches and
+// button taps (from a script, the autopilot or both), with recording platform services.
+class HeadlessRun {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings, engine::SceneBuilder levelScene);
+  HeadlessRun(const HeadlessRun&) = delete;
+  HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // Plays until the script ends, the autopilot has played its levels or the time is up.
+  void Run();
+  // Real seconds simulated so far.
+  double seconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
+  void WriteReport(std::ostream& out) const;
+
+  engine::Application& application() { return application_; }
+  const LevelView& level() const { return *level_; }
+  // The autopilot's levels, in the order played.
+  std::vector<LevelResult> levels() const;
+
+ private:
+  void Step();
+
+  HeadlessSettings settings_;
+  HeadlessServices services_;
+  engine::Application application_;
+  Touches touches_;
+  ScriptPlayer script_;
+  std::optional<Autopilot> autopilot_;
+  std::unique_ptr<LevelView> level_;
+  int viewedLoad_ = 0;
+  std::int64_t frames_ = 0;
+};
+
+}  // namespace app
