@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
     "  slice-runner store set KEY VALUE [--store PATH]\n"
     "  slice-runner dump-level [--store PATH] [--seed N]\n"
     "  slice-runner --headless [--store PATH] [--seed N] [--size WxH] [--script FILE]\n"
-    "                          [--autopilot [--levels N]] [--max-seconds S] [--report FILE]\n";
+    "                          [--autopilot [--levels N]] [--max-seconds S]\n"
+    "                          [--report FILE | --summary]\n";
 
 constexpr std::string_view kDetails =
     "Commands:\n"
@@ -69,6 +70,8 @@ constexpr std::string_view kDetails =
     "                       when the last one has ended\n"
     "  --max-seconds S      stop after S seconds of play, 300 by default\n"
     "  --report FILE        write the report into FILE instead of printing it\n"
+    "  --summary            print a few readable lines instead of the report: each level the\n"
+    "                       autopilot played and the saved progress\n"
     "\n"
     "Exit status: 0 on success, 1 when the settings cannot be stored (or the report cannot be\n"
     "written), 2 for a wrong command line or a wrong script.\n";

@@ -327,8 +327,8 @@ TEST_F(HeadlessRun, RefusesBadOptionsWithUsage) {
   EXPECT_FALSE(fs::exists(Store()));
   const Outcome help = RunSliceRunner(folder_.Path(), {"--help"});
   for (const char* part : {"slice-runner --headless [--store PATH] [--seed N] [--size WxH] [--script FILE]",
-                           "[--autopilot [--levels N]] [--max-seconds S] [--report FILE]", "--autopilot",
-                           "--max-seconds S", "hold NAME SECONDS"}) {
+                           "[--autopilot [--levels N]] [--max-seconds S]", "[--report FILE | --summary]",
+                           "--autopilot", "--max-seconds S", "hold NAME SECONDS"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
 }
@@ -361,7 +361,8 @@ TEST_F(HeadlessRun, TheAutopilotPlaysTheFirstLevelToItsEnd) {
   const std::string analytics = ValueOf(run.out, "analytics");
   EXPECT_EQ(Count(analytics, "\"status\": \"start\""), 1) << analytics;
   const bool won = outcome == "\"won\"";
-  EXPECT_GE(Count(analytics, won ? "\"status\": \"complete\"" : "\"status\": \"fail\""), 1) << analytics;
+  EXPECT_EQ(Count(analytics, won ? "\"status\": \"complete\"" : "\"status\": \"fail\""), 1)
+      << "a level ends once" << analytics;
   EXPECT_EQ(Count(analytics, won ? "\"status\": \"fail\"" : "\"status\": \"complete\""), 0) << analytics;
   EXPECT_NE(ValueOf(run.out, "screens").find(won ? "\"GameWinScreen\"" : "\"GameOverScreen\""),
             std::string::npos)
@@ -370,3 +371,12 @@ TEST_F(HeadlessRun, TheAutopilotPlaysTheFirstLevelToItsEnd) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessRun, TheSummaryTellsAPersonWhatThePlayedLevelsCameTo) {
+  const Outcome run = Headless({"--store", Store().string(), "--autopilot", "--levels", "2", "--summary"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("2 levels in "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  LEVEL 1 (Level1): "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Saved progress: LEVEL "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('{'), std::string::npos) << "no JSON";
+}

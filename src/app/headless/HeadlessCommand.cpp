@@ -10,6 +10,7 @@
 #include "app/CommonOptions.h"
 #include "app/headless/HeadlessRun.h"
 #include "app/headless/Script.h"
+#include "app/headless/Summary.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"
 
@@ -93,6 +94,8 @@ HeadlessOptions ParseHeadlessOptions(std::span<const std::string_view> arguments
       options.maxSeconds = PositiveSeconds(OptionValue(arguments, i));
     } else if (argument == "--report") {
       options.reportPath = PathValue(arguments, i);
+    } else if (argument == "--summary") {
+      options.summary = true;
     } else {
       throw UsageError("--headless: unknown argument '" + std::string(argument) + "'");
     }
@@ -120,6 +123,10 @@ int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream
   const auto store = engine::SqliteSettingsStore::Open(StorePathOrDefault(options.storePath), err);
   HeadlessRun run(*store, std::move(settings), scene::BuildLevelScene);
   run.Run();
+  if (options.summary) {
+    WriteSummary(run, out);
+    return kExitSuccess;
+  }
   if (!WriteReportTo(run, options, out)) {
     err << "slice-runner: --headless: cannot write the report to " << options.reportPath->string() << '\n';
     return kExitFailure;

@@ -20,6 +20,7 @@ struct HeadlessOptions {
   int levels = 1;
   double maxSeconds = 300;
   std::optional<std::filesystem::path> reportPath;
+  bool summary = false;
 };
 
 // Throws UsageError for an unknown option or a bad value.

@@ -1,0 +1,31 @@
+#include "app/headless/Summary.h"
+
+#include <iomanip>
+#include <ostream>
+
+#include "app/headless/Autopilot.h"
+#include "app/headless/HeadlessRun.h"
+#include "app/headless/LevelView.h"
+#include "engine/core/Services.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/managers/PrefsKeys.h"
+
+namespace app {
+
+void WriteSummary(HeadlessRun& run, std::ostream& out) {
+  const std::vector<LevelResult> levels = run.levels();
+  out << std::fixed << std::setprecision(1);
+  out << "Slice Runner played itself headless: " << levels.size()
+      << (levels.size() == 1 ? " level" : " levels") << " in " << run.seconds() << " s of play.\n";
+  for (const LevelResult& level : levels) {
+    out << "  LEVEL " << level.level + 1 << " (" << level.layout << "): " << OutcomeName(level.outcome)
+        << " after " << level.seconds << " s, " << level.coins << " coins\n";
+  }
+  const engine::SettingsStore& store = *run.application().services().store;
+  out << "Saved progress: LEVEL " << store.GetInt(game::PrefsKeys::LEVEL) + 1 << " to play, knife "
+      << store.GetInt(game::PrefsKeys::WEAPON_LEVEL, 0) + 1 << " of 10 with "
+      << store.GetInt(game::PrefsKeys::WEAPON_PROGRESS, 0)
+      << " slices towards the next, bosses beaten: " << store.GetInt(game::PrefsKeys::BOSS_LEVEL) << ".\n";
+}
+
+}  // namespace app
