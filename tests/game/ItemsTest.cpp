@@ -61,6 +61,10 @@ TEST(IngredientTest, ASliceRemovesTheModelAtOnceAndTheIngredientTwoSecondsLater)
 
   EXPECT_EQ(level.scene().Find("Model"), nullptr);
   EXPECT_EQ(level.scene().Find("Ingredient"), &object);
+  // Touched again before it goes: nothing more happens, and nothing freed is touched.
+  burst.Stop();
+  ingredient.Destroy();
+  EXPECT_FALSE(burst.isPlaying());
   level.game().RunFor(1.9);
   EXPECT_EQ(level.scene().Find("Ingredient"), &object);
   level.game().RunFor(0.15);

@@ -472,9 +472,10 @@ INSTANTIATE_TEST_SUITE_P(Groups, PlayerSliceTest,
 TEST(PlayerTest, EverySliceFeedsBothMetersAndScalesTheHitToTheMeterOrToFullInFireMode) {
   RunnerScene scene;
   Ingredient& first = scene.PlaceIngredient(3, 3, 50);
+  const engine::GameObject* model = first._object;
   scene.player().OnTriggerItem(first);
   // Asked before the frame ends, which frees the model.
-  EXPECT_TRUE(first._object->isDestroying()) << "the sliced model goes";
+  EXPECT_TRUE(model->isDestroying()) << "the sliced model goes";
   scene.Frames(1);
 
   for (int i = 0; i < 4; ++i) scene.Slice(0, 0);
@@ -505,11 +506,10 @@ TEST(PlayerTest, EverySliceFeedsBothMetersAndScalesTheHitToTheMeterOrToFullInFir
 TEST(PlayerContactTest, RunningIntoAnIngredientSlicesIt) {
   RunnerScene scene;
   Ingredient& ingredient = scene.PlaceIngredient(0, 0);
-  engine::GameObject& model = *ingredient._object;
 
-  scene.RunUntil([&] { return model.isDestroying(); });
+  scene.RunUntil([&] { return ingredient._object == nullptr; });
 
-  EXPECT_TRUE(model.isDestroying());
+  EXPECT_EQ(ingredient._object, nullptr) << "the model is gone";
   EXPECT_EQ(scene.bar().Progress(), 1);
   EXPECT_FLOAT_EQ(scene.combo().Progress(), 0.05f);
   EXPECT_TRUE(scene.ends.empty());

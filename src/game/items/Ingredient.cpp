@@ -22,8 +22,12 @@ void Ingredient::ActivateObject(int index) {
 }
 
 void Ingredient::Destroy() {
+  // The runner may touch a sliced ingredient again in the two seconds before it goes; its model
+  // is gone by then, and the slice is not played twice.
+  if (!_object) return;
   _destroyParticelSystem->Play();
   scene().Destroy(*_object);
+  _object = nullptr;
   // The burst plays out on the ingredient's own object before it goes.
   scene().Destroy(gameObject(), kRemovalDelaySeconds);
 }
