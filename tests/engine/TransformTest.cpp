@@ -131,3 +131,20 @@ TEST_F(TransformTest, MovingAnObjectFlagsItAndItsDescendantsAsChanged) {
   knife.transform().SetParent(&other.transform());
   EXPECT_TRUE(knife.transform().hasChanged());
 }
+
+TEST_F(TransformTest, AWatchedTransformLogsItsFirstChangeAfterEachClear) {
+  GameObject& wall = Make("wall");
+  GameObject& brick = Make("brick", &wall);
+  engine::Transform::ChangeLog log;
+  brick.transform().SetHasChanged(false);
+  brick.transform().WatchChanges(&log, 7);
+  EXPECT_TRUE(log.empty());
+  wall.transform().Translate({1, 0, 0});
+  brick.transform().Translate({0, 1, 0});
+  ASSERT_EQ(log.size(), 1u) << "moved twice, told once";
+  EXPECT_EQ(log.front(), std::make_pair(7u, &brick.transform()));
+  brick.transform().SetHasChanged(false);
+  brick.transform().WatchChanges(nullptr, 0);
+  brick.transform().Translate({0, 1, 0});
+  EXPECT_EQ(log.size(), 1u) << "no longer watched";
+}

@@ -132,7 +132,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   scene.RefreshActivation(*owner_);
 }
 
+void Transform::WatchChanges(ChangeLog* log, std::uint32_t key) {
+  changeLog_ = log;
+  changeKey_ = key;
+  if (log && hasChanged_) log->emplace_back(key, this);
+}
+
 void Transform::MarkChanged() {
+  if (!hasChanged_ && changeLog_) changeLog_->emplace_back(changeKey_, this);
   hasChanged_ = true;
   for (const auto& child : children_) child->transform_.MarkChanged();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -43,6 +45,11 @@ class Transform {
   // a reader (the physics sync, say) clears it once it has caught up.
   bool hasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }
+
+  // A reader that follows thousands of transforms (the physics world) gets told which moved
+  // instead of asking each: the first change after a clear appends (key, this) to its log.
+  using ChangeLog = std::vector<std::pair<std::uint32_t, Transform*>>;
+  void WatchChanges(ChangeLog* log, std::uint32_t key);
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -95,6 +102,8 @@ class Transform {
   Transform* parent_ = nullptr;
   bool isSceneRoot_ = false;
   bool hasChanged_ = true;
+  ChangeLog* changeLog_ = nullptr;
+  std::uint32_t changeKey_ = 0;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};

@@ -210,10 +210,12 @@ std::uint32_t WorldImpl::BodyFor(GameObject& object, std::int32_t known) {
   if (transforms_.size() < bodies_.size()) transforms_.resize(bodies_.size(), nullptr);
   bodies_[index].object = &object;
   transforms_[index] = &object.transform();
+  object.transform().WatchChanges(&movedTransforms_, index);
   return index;
 }
 
 void WorldImpl::FreeBody(std::uint32_t index) {
+  if (bodies_[index].object) bodies_[index].object->transform().WatchChanges(nullptr, 0);
   bodies_[index] = BodyRecord{};
   transforms_[index] = nullptr;
   freeBodies_.push_back(index);

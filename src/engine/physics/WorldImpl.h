@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/PairDispatcher.h"
@@ -146,6 +147,8 @@ class WorldImpl {
   std::vector<BodyRecord> bodies_;
   // bodies_[i]'s transform (null for a free slot), packed for the per-step scan of moved objects.
   std::vector<Transform*> transforms_;
+  // The bodies' transforms that changed since the last sync, each logged by its body index.
+  Transform::ChangeLog movedTransforms_;
   std::vector<std::uint32_t> freeBodies_;
   std::vector<GroupRecord> groups_;
   std::vector<std::int32_t> freeGroups_;

@@ -91,9 +91,12 @@ void WorldImpl::RebuildDirty() {
 }
 
 void WorldImpl::FollowBodies() {
-  for (std::uint32_t index = 0; index < transforms_.size(); ++index) {
-    Transform* transform = transforms_[index];
-    if (!transform || !transform->hasChanged()) continue;
+  Transform::ChangeLog moved;
+  moved.swap(movedTransforms_);
+  for (const auto& [index, transform] : moved) {
+    // A body freed since (its slot empty or taken by another) is skipped unread.
+    if (index >= transforms_.size() || transforms_[index] != transform) continue;
+    if (!transform->hasChanged()) continue;
     transform->SetHasChanged(false);
     Follow(index);
   }
