@@ -17,106 +17,16 @@
 #include <vector>
 
 #include "engine/platform/SqliteSettingsStore.h"
-
-extern char** environ;
+#include "support/SliceRunnerProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "store-command-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temp folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// An environment variable to set for the child, or to remove when value is empty.
-struct EnvironmentChange {
-  std::string name;
-  std::optional<std::string> value;
-};
-
-std::vector<std::string> ChildEnvironment(const std::vector<EnvironmentChange>& changes) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string variable = *entry;
-    const bool changed = std::any_of(changes.begin(), changes.end(), [&](const EnvironmentChange& change) {
-      return variable.starts_with(change.name + "=");
-    });
-    if (!changed) environment.push_back(variable);
-  }
-  for (const EnvironmentChange& change : changes) {
-    if (change.value) environment.push_back(change.name + "=" + *change.value);
-  }
-  return environment;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& text : strings) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// Runs the real slice-runner binary, its output caught in files beside the test's store.
-Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> arguments,
-                       const std::vector<EnvironmentChange>& changes = {}) {
-  const fs::path outPath = scratch / "stdout.txt";
-  const fs::path errPath = scratch / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  arguments.insert(arguments.begin(), SLICE_RUNNER_BINARY);
-  std::vector<std::string> environment = ChildEnvironment(changes);
-  const std::vector<char*> argv = Pointers(arguments);
-  const std::vector<char*> envp = Pointers(environment);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  Outcome run;
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  fs::remove(outPath);
-  fs::remove(errPath);
-  return run;
-}
+using testing_support::EnvironmentChange;
+using testing_support::Outcome;
+using testing_support::ReadFile;
+using testing_support::RunSliceRunner;
+using testing_support::TempFolder;
 
 std::string Describe(const std::vector<std::string>& arguments) {
   std::string text = "slice-runner";
