@@ -76,6 +76,7 @@
 #include "game/walls/Brick.h"
 #include "game/walls/BrickTrigger.h"
 #include "game/walls/SimpleWall.h"
+#include "support/TinyTemplates.h"
 
 namespace testing_support {
 
@@ -450,73 +451,18 @@ class FlowFixture {
 
   // The level's templates, as small as the generator and the road accept them.
   void BuildPrefabs(engine::Scene& scene, game::PrefabsManager& prefabs) {
-    prefabs.itemsPrefabsList.push_back(&IngredientTemplate(scene));
+    prefabs.itemsPrefabsList.push_back(&tiny::IngredientTemplate(scene, 15));
     engine::GameObject& wall = scene.CreateTemplate("Wall");
     wall.AddComponent<engine::ColliderGroup>();
     prefabs.wallsPrefabsList.push_back(&wall.AddComponent<game::SimpleWall>());
-    prefabs.bricksPrefabsList.push_back(&BrickTemplate(scene));
+    prefabs.bricksPrefabsList.push_back(&tiny::BrickTemplate(scene, "Brick"));
     prefabs.simpleWallBricksMaterialsList = {MakeMaterial("simple")};
     prefabs.finishScoreWallBricksMaterialsList = {MakeMaterial("score")};
-    prefabs.finishesPrefabsList.push_back(&FinishTemplate(scene));
-    prefabs.bossesPrefabsList.push_back(&BossTemplate(scene));
+    prefabs.finishesPrefabsList.push_back(&tiny::FinishTemplate(scene));
+    prefabs.bossesPrefabsList.push_back(&tiny::BossTemplate(scene));
     prefabs.roadElementsPrefabsList = {
         &scene.CreateTemplate("Road A").AddComponent<game::RoadElement>(),
         &scene.CreateTemplate("Road B").AddComponent<game::EmptyRoadElement>()};
-  }
-
-  static game::Item& IngredientTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Ingredient");
-    root.SetTag("Ingredient");
-    auto& ingredient = root.AddComponent<game::Ingredient>();
-    root.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    engine::GameObject& model = Child(scene, root, "Model");
-    ingredient._object = &model;
-    for (int i = 0; i < 15; ++i) ingredient._objectsList.push_back(&Child(scene, model, "Look"));
-    auto& burst = Child(scene, root, "Burst").AddComponent<engine::ParticleSystem>();
-    burst.playOnAwake = false;
-    ingredient._destroyParticelSystem = &burst;
-    return ingredient;
-  }
-
-  static game::Brick& BrickTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Brick");
-    auto& brick = root.AddComponent<game::Brick>();
-    engine::GameObject& trigger = Child(scene, root, "Trigger");
-    trigger.SetTag("BrickTrigger");
-    trigger.AddComponent<engine::BoxCollider>().SetSize({0.49f, 0.13f, 0.25f});
-    trigger.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-    trigger.AddComponent<engine::MeshRenderer>();
-    brick._brickTrigger = &trigger.AddComponent<game::BrickTrigger>();
-    return brick;
-  }
-
-  static game::Item& FinishTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Finish");
-    auto& finish = root.AddComponent<game::Finish>();
-    engine::GameObject& gate = Child(scene, root, "Gate");
-    gate.SetTag("Finish");
-    gate.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    finish._finishTrigger = &gate.AddComponent<game::FinishTrigger>();
-    return finish;
-  }
-
-  static game::Item& BossTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Boss");
-    auto& boss = root.AddComponent<game::Boss>();
-    auto& animator = root.AddComponent<engine::Animator>();
-    animator.controller = std::make_shared<engine::AnimatorController>(engine::AnimatorController{
-        {{"Idle", 1, true, ""}, {"Attack", 1, false, "Idle"}, {"Death", 1, false, ""}},
-        "Idle",
-        {{"", "TriggerAttack", "Attack"}, {"", "TriggerDeath", "Death"}}});
-    boss.animator = &animator;
-    engine::GameObject& body = Child(scene, root, "Body");
-    body.SetTag("Boss");
-    body.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    auto& trigger = body.AddComponent<game::BossTrigger>();
-    trigger._bossRenderer =
-        &body.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Capsule, MakeMaterial("boss"));
-    boss.bossTrigger = &trigger;
-    return boss;
   }
 
   SceneExtras extras_;

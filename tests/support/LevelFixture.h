@@ -40,6 +40,7 @@
 #include "game/walls/BrickTrigger.h"
 #include "game/walls/SimpleWall.h"
 #include "support/SceneFixture.h"
+#include "support/TinyTemplates.h"
 
 namespace testing_support {
 
@@ -154,13 +155,14 @@ class LevelFixture {
     engine::GameObject& managers = scene.CreateObject("Managers");
     prefabs_ = &managers.AddComponent<game::PrefabsManager>();
     managers.AddComponent<game::VibrationsManager>();
-    prefabs_->itemsPrefabsList.push_back(&IngredientTemplate(scene));
+    prefabs_->itemsPrefabsList.push_back(&tiny::IngredientTemplate(scene, options_.ingredientLooks));
     prefabs_->wallsPrefabsList.push_back(&WallTemplate(scene));
-    prefabs_->bricksPrefabsList = {&BrickTemplate(scene, "Brick A"), &BrickTemplate(scene, "Brick B")};
+    prefabs_->bricksPrefabsList = {&tiny::BrickTemplate(scene, "Brick A"),
+                                   &tiny::BrickTemplate(scene, "Brick B")};
     prefabs_->simpleWallBricksMaterialsList = simpleMaterials;
     prefabs_->finishScoreWallBricksMaterialsList = scoreMaterials;
     prefabs_->finishesPrefabsList.push_back(
-        options_.finish == FinishKind::Target ? &TargetFinishTemplate(scene) : &FinishTemplate(scene));
+        options_.finish == FinishKind::Target ? &TargetFinishTemplate(scene) : &tiny::FinishTemplate(scene));
     prefabs_->bossesPrefabsList.push_back(&BossTemplate(scene));
     prefabs_->roadElementsPrefabsList = {
         &scene.CreateTemplate("Road A").AddComponent<game::RoadElement>(),
@@ -177,60 +179,17 @@ class LevelFixture {
     road_ = &scene.CreateObject("Road").AddComponent<game::Road>();
   }
 
-  game::Item& IngredientTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Ingredient");
-    root.SetTag("Ingredient");
-    auto& ingredient = root.AddComponent<game::Ingredient>();
-    root.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    engine::GameObject& model = Child(scene, root, "Model");
-    ingredient._object = &model;
-    for (int i = 0; i < options_.ingredientLooks; ++i) {
-      ingredient._objectsList.push_back(&Child(scene, model, "Look " + std::to_string(i)));
-    }
-    auto& burst = Child(scene, root, "Burst").AddComponent<engine::ParticleSystem>();
-    burst.playOnAwake = false;
-    ingredient._destroyParticelSystem = &burst;
-    return ingredient;
-  }
-
   game::Item& WallTemplate(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateTemplate("Wall");
     root.AddComponent<engine::ColliderGroup>();
     return root.AddComponent<game::SimpleWall>();
   }
 
-  game::Brick& BrickTemplate(engine::Scene& scene, std::string name) {
-    engine::GameObject& root = scene.CreateTemplate(std::move(name));
-    auto& brick = root.AddComponent<game::Brick>();
-    engine::GameObject& trigger = Child(scene, root, "Trigger");
-    trigger.SetTag("BrickTrigger");
-    // A little under the brick pitch, so neighbours do not start out touching.
-    trigger.AddComponent<engine::BoxCollider>().SetSize({0.49f, 0.13f, 0.25f});
-    trigger.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-    trigger.AddComponent<engine::MeshRenderer>();
-    brick._brickTrigger = &trigger.AddComponent<game::BrickTrigger>();
-    return brick;
-  }
-
-  game::FinishTrigger& Gate(engine::Scene& scene, engine::GameObject& finish) {
-    engine::GameObject& gate = Child(scene, finish, "Gate");
-    gate.SetTag("Finish");
-    gate.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    return gate.AddComponent<game::FinishTrigger>();
-  }
-
-  game::Item& FinishTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Finish");
-    auto& finish = root.AddComponent<game::Finish>();
-    finish._finishTrigger = &Gate(scene, root);
-    return finish;
-  }
-
   // The swing moves the finish's own object, whose parent (the generator) sits at the origin.
   game::Item& TargetFinishTemplate(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateTemplate("Target finish");
     auto& finish = root.AddComponent<game::TargetFinish>();
-    finish._finishTrigger = &Gate(scene, root);
+    finish._finishTrigger = &tiny::FinishGate(scene, root);
     finish._moveAnim = &root.AddComponent<game::MoveAnim>();
     for (int i = 0; i < kRingCount; ++i) {
       engine::GameObject& ring = Child(scene, root, "Ring " + std::to_string(i));
@@ -244,21 +203,8 @@ class LevelFixture {
   }
 
   game::Item& BossTemplate(engine::Scene& scene) {
-    engine::GameObject& root = scene.CreateTemplate("Boss");
-    auto& boss = root.AddComponent<game::Boss>();
-    auto& animator = root.AddComponent<engine::Animator>();
-    animator.controller = std::make_shared<engine::AnimatorController>(engine::AnimatorController{
-        {{"Idle", 1, true, ""}, {"Attack", 1, false, "Idle"}, {"Death", 1, false, ""}},
-        "Idle",
-        {{"", "TriggerAttack", "Attack"}, {"", "TriggerDeath", "Death"}}});
-    boss.animator = &animator;
-    engine::GameObject& body = Child(scene, root, "Body");
-    body.SetTag("Boss");
-    body.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    auto& trigger = body.AddComponent<game::BossTrigger>();
-    trigger._bossRenderer =
-        &body.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Capsule, MakeMaterial("boss"));
-    boss.bossTrigger = &trigger;
+    game::Boss& boss = tiny::BossTemplate(scene);
+    engine::GameObject& root = boss.gameObject();
     for (int i = 0; i < options_.confetti; ++i) {
       engine::GameObject& burst = Child(scene, root, "Confetti " + std::to_string(i));
       auto& confetti = burst.AddComponent<engine::ParticleSystem>();
