@@ -12,25 +12,18 @@
 #include "game/anim/CameraShakeAnim.h"
 #include "game/anim/OrbitRotationAnim.h"
 #include "game/managers/CurveAnimManager.h"
+#include "support/Drift.h"
 #include "support/SceneFixture.h"
 
 namespace game {
 namespace {
 
 using engine::Vector3;
+using testing_support::Drift;
 using testing_support::SceneFixture;
 
 // Frames of a quarter second keep the orbit's curve input on exact binary fractions.
 constexpr double kQuarter = 0.25;
-
-// Moves its object by a fixed step every frame, like another camera motion would.
-class Drift : public engine::Behaviour<Drift> {
- public:
-  Vector3 step;
-
- private:
-  void Update() override { transform().Translate(step); }
-};
 
 // The camera object with both components, the runner, and the curve registry whose
 // curveSlowStart rises linearly from 0 to 1 over the first second, then holds 1.

@@ -22,25 +22,18 @@
 #include "game/cameras/LookAtCamera.h"
 #include "game/cameras/MainCamera.h"
 #include "game/managers/CurveAnimManager.h"
+#include "support/Drift.h"
 #include "support/SceneFixture.h"
 
 namespace game {
 namespace {
 
 using engine::Vector3;
+using testing_support::Drift;
 using testing_support::SceneFixture;
 
 // Frames of a quarter second put the glide's progress on exact binary fractions.
 constexpr double kQuarter = 0.25;
-
-// Moves its object by a fixed step every frame; created after the camera, it ticks after it.
-class Drift : public engine::Behaviour<Drift> {
- public:
-  Vector3 step;
-
- private:
-  void Update() override { transform().Translate(step); }
-};
 
 // The camera's scene object as the game sets it up, the runner and the curve registry.
 // The glide's curve is linear by default, so positions along a glide are easy to tell.
