@@ -1,8 +1,11 @@
 # Shared by the README's commands: makes sure the Debian packages a command needs are installed.
 # Installs them when run as root; otherwise prints the exact apt-get line and fails.
 
-BUILD_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libbullet-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+BUILD_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libbullet-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libstb-dev fonts-dejavu-core
+  libgl1-mesa-dri)
+# Xvfb gives the window tests a display on machines without one.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
 missing_packages() {
   local pkg

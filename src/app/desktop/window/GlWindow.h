@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+// SDL could not give the game a window, a context or a subsystem; what() says which and why.
+struct SdlError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// SDL's video, audio, controller and event subsystems for as long as it lives.
+class SdlSession {
+ public:
+  SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession();
+};
+
+struct WindowSettings {
+  std::string title = "Slice Runner";
+  int width = 540;
+  int height = 960;
+  bool hidden = false;
+  bool fullscreen = false;
+};
+
+// A resizable, high-DPI aware window with an OpenGL 3.3 core context made current on it.
+class GlWindow {
+ public:
+  explicit GlWindow(const WindowSettings& settings);
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow();
+
+  SDL_Window* get() const { return window_; }
+  // The size in window coordinates, which mouse and touch events use.
+  SDL_Point size() const;
+  // The size of what is drawn, in pixels (larger than size() on a high-DPI display).
+  SDL_Point drawableSize() const;
+  // Whether the swap waits for the display.
+  bool vsync() const { return vsync_; }
+  void ToggleFullscreen();
+  void Present() { SDL_GL_SwapWindow(window_); }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace app
