@@ -1,24 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "app/PlayOptions.h"
+
 namespace app {
 
 // The options of a headless run as given on the command line.
 struct HeadlessOptions {
-  std::optional<std::filesystem::path> storePath;
-  std::uint64_t seed = 0;
-  int width = 540;
-  int height = 960;
-  std::optional<std::filesystem::path> scriptPath;
-  bool autopilot = false;
-  int levels = 1;
-  double maxSeconds = 300;
+  PlayOptions play;
   std::optional<std::filesystem::path> reportPath;
   bool summary = false;
 };

@@ -3,15 +3,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "app/headless/Autopilot.h"
 #include "app/headless/HeadlessServices.h"
-#include "app/headless/LevelView.h"
-#include "app/headless/Script.h"
-#include "app/headless/ScriptPlayer.h"
-#include "app/headless/Touches.h"
+#include "app/headless/PlayDriver.h"
 #include "engine/core/Application.h"
 
 namespace engine {
@@ -48,9 +43,9 @@ class HeadlessRun {
   void WriteReport(std::ostream& out) const;
 
   engine::Application& application() { return application_; }
-  const LevelView& level() const { return *level_; }
+  const LevelView& level() const { return driver_->level(); }
   // The autopilot's levels, in the order played.
-  std::vector<LevelResult> levels() const;
+  std::vector<LevelResult> levels() const { return driver_->levels(); }
 
  private:
   void Step();
@@ -58,11 +53,7 @@ class HeadlessRun {
   HeadlessSettings settings_;
   HeadlessServices services_;
   engine::Application application_;
-  Touches touches_;
-  ScriptPlayer script_;
-  std::optional<Autopilot> autopilot_;
-  std::unique_ptr<LevelView> level_;
-  int viewedLoad_ = 0;
+  std::unique_ptr<PlayDriver> driver_;
   std::int64_t frames_ = 0;
 };
 
