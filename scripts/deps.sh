@@ -36,3 +36,26 @@ ensure_packages() {
 build_jobs() {
   nproc 2>/dev/null || echo 2
 }
+
+# Gives the window tests a display: the one in use, or a private Xvfb for as long as the calling
+# script runs. Mesa draws in software there, as on any machine without a GPU.
+ensure_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$number_file" 2>/dev/null &
+  XVFB_PID=$!
+  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+  local tries
+  for tries in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$number_file" ]; then
+    echo "Xvfb did not start; the window tests need a display" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  rm -f "$number_file"
+  echo "Started Xvfb on $DISPLAY for the window tests"
+}
