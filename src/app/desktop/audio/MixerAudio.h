@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/audio/MixerChunk.h"
+#include "app/desktop/audio/MixerDevice.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+
+namespace app {
+
+// The game's sound through SDL_mixer: every clip is synthesised (the ones handed over at start-up,
+// any other on its first play) and each audio source plays on a mixer channel of its own. Without
+// an audio device it says so once on diagnostics and stays silent.
+class MixerAudio final : public engine::AudioBackend {
+ public:
+  MixerAudio(const std::vector<engine::AudioClip>& clips, std::ostream& diagnostics);
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+  ~MixerAudio() override;
+
+  void Play(const engine::AudioSource& source) override;
+  void Stop(const engine::AudioSource& source) override;
+
+  bool audible() const { return device_ != nullptr; }
+
+ private:
+  const MixerChunk& ChunkFor(const engine::AudioClip& clip);
+  int ChannelFor(const engine::AudioSource& source);
+  int ChannelOf(const engine::AudioSource& source) const;
+
+  std::unique_ptr<MixerDevice> device_;
+  std::map<std::string, MixerChunk> chunks_;
+  // Which source each mixer channel plays for; null for a free channel. The pointers only
+  // identify sources and are never followed: a source may be gone by now.
+  std::vector<const engine::AudioSource*> owners_;
+};
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "app/desktop/audio/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+#include "app/desktop/window/GlWindow.h"
+
+namespace app {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+// About 12 ms at 44.1 kHz: a slice is heard with the blade, not a frame later.
+constexpr int kBufferFrames = 512;
+
+}  // namespace
+
+MixerDevice::MixerDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    throw SdlError(std::string("cannot start SDL's audio: ") + SDL_GetError());
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
+    const std::string reason = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw SdlError("cannot open the audio device: " + reason);
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&sampleRate_, &format, &channels_);
+  if (format != AUDIO_S16SYS) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw SdlError("the audio device does not take 16-bit samples");
+  }
+}
+
+MixerDevice::~MixerDevice() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace app
