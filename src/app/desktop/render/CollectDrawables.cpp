@@ -1,0 +1,107 @@
+#include "app/desktop/render/CollectDrawables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "app/desktop/render/CameraView.h"
+#include "app/desktop/render/InstanceBatcher.h"
+#include "app/desktop/render/ParticleDrawer.h"
+#include "app/desktop/render/WorldPose.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "scene/looks/LookParts.h"
+
+namespace app {
+namespace {
+
+// Half the diagonal of the scaled primitive's box: a sphere that holds it whatever its turn.
+float BoundingRadius(engine::PrimitiveMesh mesh, engine::Vector3 scale) {
+  return 0.5f * engine::Vector3::Scale(scene::UnitExtents(mesh), scale).Magnitude();
+}
+
+float LargestScale(engine::Vector3 scale) {
+  return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+// About the model's origin, so that it needs no centre of its own.
+float BoundingRadius(const engine::Model& model) {
+  float radius = 0;
+  for (const engine::ModelPart& part : model.parts) {
+    radius = std::max(radius, part.position.Magnitude() + BoundingRadius(part.mesh, part.scale));
+  }
+  return radius;
+}
+
+// Round shapes this small on screen are drawn coarse; anything under a pixel not at all.
+constexpr float kCoarseBelowPixels = 14;
+constexpr float kUnseenBelowPixels = 0.5f;
+
+bool IsRound(engine::PrimitiveMesh mesh) {
+  using engine::PrimitiveMesh;
+  return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder ||
+         mesh == PrimitiveMesh::Cone;
+}
+
+MeshCut CutFor(engine::PrimitiveMesh mesh, float pixelRadius) {
+  const bool coarse = IsRound(mesh) && pixelRadius < kCoarseBelowPixels;
+  return {mesh, coarse ? MeshDetail::Coarse : MeshDetail::Full};
+}
+
+const engine::Material& MaterialOr(const engine::Material* material, const engine::Material& fallback) {
+  return material ? *material : fallback;
+}
+
+void CollectRenderers(const engine::RenderRegistry& registry, const CameraView& view,
+                      const engine::Material& fallback, InstanceBatcher& batcher) {
+  WorldPoseCache poses;
+  for (const engine::MeshRenderer* renderer : registry.renderers()) {
+    const WorldPose pose = poses.Of(renderer->transform());
+    const glm::vec3 centre = ToGlm(pose.position);
+    const float radius = BoundingRadius(renderer->mesh, pose.scale);
+    if (!view.Sees(centre, radius)) continue;
+    const float depth = view.Depth(centre);
+    const float pixels = view.PixelRadius(radius, depth);
+    if (pixels < kUnseenBelowPixels) continue;
+    batcher.Add(CutFor(renderer->mesh, pixels), pose.Matrix(),
+                MaterialOr(renderer->sharedMaterial().get(), fallback), depth);
+  }
+}
+
+void CollectModels(const engine::RenderRegistry& registry, const CameraView& view,
+                   const engine::Material& fallback, InstanceBatcher& batcher) {
+  WorldPoseCache poses;
+  for (const engine::ModelRenderer* renderer : registry.models()) {
+    if (!renderer->model) continue;
+    const WorldPose pose = poses.Of(renderer->transform());
+    const glm::vec3 origin = ToGlm(pose.position);
+    if (!view.Sees(origin, BoundingRadius(*renderer->model) * LargestScale(pose.scale))) continue;
+    const glm::mat4 world = pose.Matrix();
+    const float depth = view.Depth(origin);
+    const float pixelsPerUnit = view.PixelRadius(LargestScale(pose.scale), depth);
+    for (const engine::ModelPart& part : renderer->model->parts) {
+      const float pixels = BoundingRadius(part.mesh, part.scale) * pixelsPerUnit;
+      if (pixels < kUnseenBelowPixels) continue;
+      batcher.Add(CutFor(part.mesh, pixels), world * PoseMatrix(part.position, part.rotation, part.scale),
+                  MaterialOr(part.material.get(), fallback), depth);
+    }
+  }
+}
+
+}  // namespace
+
+void CollectMeshes(const engine::RenderRegistry& registry, const CameraView& view,
+                   const engine::Material& fallback, InstanceBatcher& batcher) {
+  CollectRenderers(registry, view, fallback, batcher);
+  CollectModels(registry, view, fallback, batcher);
+}
+
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view,
+                      ParticleDrawer& drawer) {
+  for (const engine::ParticleSystem* system : registry.particleSystems()) drawer.Add(*system, view);
+}
+
+}  // namespace app

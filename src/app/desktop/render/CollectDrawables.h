@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Material;
+class RenderRegistry;
+}  // namespace engine
+
+namespace app {
+
+class CameraView;
+class InstanceBatcher;
+class ParticleDrawer;
+
+// The registry's mesh renderers and model parts that the view can see, culled before any of their
+// instance data is worked out; unset materials draw with the fallback.
+void CollectMeshes(const engine::RenderRegistry& registry, const CameraView& view,
+                   const engine::Material& fallback, InstanceBatcher& batcher);
+// The registry's live particles that the view can see.
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, ParticleDrawer& drawer);
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstddef>
+
+#include "app/desktop/gl/GlHandle.h"
+#include "app/desktop/render/PrimitiveGeometry.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace app {
+
+// One uploaded mesh: a primitive in one detail.
+struct MeshCut {
+  engine::PrimitiveMesh mesh = engine::PrimitiveMesh::Box;
+  MeshDetail detail = MeshDetail::Full;
+
+  static constexpr std::size_t kCount = (static_cast<std::size_t>(engine::PrimitiveMesh::Quad) + 1) * 2;
+  std::size_t index() const {
+    return static_cast<std::size_t>(mesh) * 2 + (detail == MeshDetail::Coarse ? 1 : 0);
+  }
+  static MeshCut At(std::size_t index) {
+    return {static_cast<engine::PrimitiveMesh>(index / 2), index % 2 ? MeshDetail::Coarse : MeshDetail::Full};
+  }
+};
+
+// The unit primitives uploaded once: positions and normals (attributes 0 and 1) and their triangles.
+class PrimitiveMeshes {
+ public:
+  PrimitiveMeshes();
+
+  // Points attributes 0 and 1 of the bound vertex array at the mesh and binds its triangles to it.
+  void Attach(MeshCut cut) const;
+  GLsizei indexCount(MeshCut cut) const { return meshes_[cut.index()].indexCount; }
+
+ private:
+  struct Uploaded {
+    GlBuffer vertices;
+    GlBuffer indices;
+    GLsizei indexCount = 0;
+  };
+
+  std::array<Uploaded, MeshCut::kCount> meshes_;
+};
+
+}  // namespace app

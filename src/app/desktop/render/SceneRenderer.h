@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/desktop/render/BlobShadow.h"
+#include "app/desktop/render/InstanceBatcher.h"
+#include "app/desktop/render/LitMeshProgram.h"
+#include "app/desktop/render/ParticleDrawer.h"
+#include "app/desktop/render/PrimitiveMeshes.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+class CameraView;
+
+// Draws the 3D world of a scene: its primitives and models lit by one sun and fogged into the sky,
+// its particles, and a blob shadow under the runner.
+class SceneRenderer {
+ public:
+  // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble.
+  SceneRenderer();
+
+  // Draws the scene from its main camera into the bound framebuffer's viewport (0, 0, width,
+  // height), clearing colour (to the sky) and depth first. Without a main camera it only clears.
+  // Leaves depth test, culling and blending off for whatever is drawn over it.
+  void Draw(engine::Scene& scene, int width, int height);
+
+ private:
+  void DrawWorld(engine::Scene& scene, const CameraView& view);
+  void DrawRunnerShadow(engine::Scene& scene, const CameraView& view);
+
+  PrimitiveMeshes meshes_;
+  LitMeshProgram meshProgram_;
+  InstanceBatcher batcher_;
+  ParticleDrawer particles_;
+  BlobShadow shadow_;
+  // What a renderer without a material of its own draws with.
+  engine::Material fallbackMaterial_;
+};
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string_view>
+
+namespace app {
+
+// Lit, fogged primitives, one instance each: the world matrix's top three rows, the colour and the
+// emission. Lighting is worked out per vertex, fog per pixel: a software rasteriser pays per pixel.
+inline constexpr std::string_view kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aRow0;
+layout(location = 3) in vec4 aRow1;
+layout(location = 4) in vec4 aRow2;
+layout(location = 5) in vec4 aColour;
+layout(location = 6) in vec3 aEmission;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uToSun;
+uniform vec3 uSun;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec4 vColour;
+out vec3 vFromEye;
+void main() {
+  vec4 local = vec4(aPosition, 1.0);
+  vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+  mat3 turn = transpose(mat3(aRow0.xyz, aRow1.xyz, aRow2.xyz));
+  // A scaled object's normals scale inversely: divide by the squared column lengths.
+  vec3 squaredScale = vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]));
+  vec3 normal = normalize(turn * (aNormal / max(squaredScale, vec3(1e-12))));
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * normal.y);
+  vec3 light = ambient + uSun * max(dot(normal, uToSun), 0.0);
+  vColour = vec4(aColour.rgb * light + aEmission, aColour.a);
+  vFromEye = world - uEye;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr std::string_view kFogFunction = R"(
+uniform vec3 uFogColour;
+uniform vec2 uFog;
+vec3 Fogged(vec3 colour, vec3 fromEye) {
+  return mix(colour, uFogColour, clamp((length(fromEye) - uFog.x) * uFog.y, 0.0, 1.0));
+}
+)";
+
+inline constexpr std::string_view kMeshFragmentShader = R"(
+in vec4 vColour;
+in vec3 vFromEye;
+out vec4 fragColour;
+void main() { fragColour = vec4(Fogged(vColour.rgb, vFromEye), vColour.a); }
+)";
+
+// Particles: round, soft-edged sprites facing the camera, one instance each (centre and size,
+// colour with its fade already in the alpha).
+inline constexpr std::string_view kSpriteVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColour;
+out vec3 vFromEye;
+void main() {
+  vec3 world = aCentreSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aCentreSize.w;
+  vCorner = aCorner;
+  vColour = aColour;
+  vFromEye = world - uEye;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr std::string_view kSpriteFragmentShader = R"(
+in vec2 vCorner;
+in vec4 vColour;
+in vec3 vFromEye;
+out vec4 fragColour;
+void main() {
+  float edge = 1.0 - smoothstep(0.38, 0.5, length(vCorner));
+  fragColour = vec4(Fogged(vColour.rgb, vFromEye), vColour.a * edge);
+}
+)";
+
+// The runner's blob shadow: a dark disc on the ground, darkest under the feet.
+inline constexpr std::string_view kShadowVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProjection;
+uniform vec3 uCentre;
+uniform float uRadius;
+out vec2 vCorner;
+void main() {
+  vCorner = aCorner * 2.0;
+  gl_Position = uViewProjection * vec4(uCentre + vec3(aCorner.x, 0.0, aCorner.y) * 2.0 * uRadius, 1.0);
+}
+)";
+
+inline constexpr std::string_view kShadowFragmentShader = R"(#version 330 core
+in vec2 vCorner;
+uniform float uDarkness;
+out vec4 fragColour;
+void main() {
+  float fromCentre = length(vCorner);
+  fragColour = vec4(0.0, 0.0, 0.0, uDarkness * (1.0 - smoothstep(0.0, 1.0, fromCentre)));
+}
+)";
+
+}  // namespace app

@@ -1,0 +1,303 @@
+// The 3D world drawn offscreen and read back: what shows where, and what is left out.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/desktop/render/SceneLighting.h"
+#include "app/desktop/render/SceneRenderer.h"
+#include "desktop/GlTestContext.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/managers/Global.h"
+#include "scene/LevelScene.h"
+#include "scene/looks/BossLook.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+// The size of the fixture's target.
+constexpr int kTargetWidth = 540;
+constexpr int kTargetHeight = 960;
+
+// An application running one scene made by a builder, on a screen the size of the test's target.
+class World {
+ public:
+  explicit World(std::function<void(engine::Scene&)> build) : application_(Services(), 3) {
+    screen_.Resize(kTargetWidth, kTargetHeight);
+    application_.AddScene(std::move(build));
+    application_.LoadSceneNow(0);
+  }
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  // The level's managers register themselves globally; leave the registry as it was found.
+  ~World() {
+    game::Global::gameManager = nullptr;
+    game::Global::screensManager = nullptr;
+    game::Global::prefabsManager = nullptr;
+    game::Global::soundsManager = nullptr;
+    game::Global::vibrationsManager = nullptr;
+    game::Global::musicsManager = nullptr;
+    game::Global::curveAnimManager = nullptr;
+  }
+
+  engine::Scene& scene() { return application_.scene(); }
+  void RunFor(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
+  }
+
+ private:
+  engine::Services Services() {
+    engine::Services services;
+    services.store = &store_;
+    services.screen = &screen_;
+    return services;
+  }
+
+  engine::MemorySettingsStore store_;
+  engine::Screen screen_;
+  engine::Application application_;
+};
+
+// A main camera at the origin looking along +z.
+void AddCamera(engine::Scene& scene) {
+  GameObject& camera = scene.CreateObject("camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+}
+
+void AddBox(engine::Scene& scene, Vector3 at, Color colour) {
+  GameObject& box = scene.CreateObject("box");
+  box.transform().SetPosition(at);
+  box.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
+                                         std::make_shared<engine::Material>(colour));
+}
+
+struct Rgb8 {
+  int r, g, b;
+};
+
+Rgb8 PixelAt(const app::FramePixels& frame, int x, int y) {
+  const std::uint8_t* p = frame.At(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+Rgb8 Sky() {
+  constexpr app::Rgb sky = app::SceneLighting::kSky;
+  return {static_cast<int>(sky.r * 255 + 0.5f), static_cast<int>(sky.g * 255 + 0.5f),
+          static_cast<int>(sky.b * 255 + 0.5f)};
+}
+
+int Difference(Rgb8 a, Rgb8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+bool IsSky(Rgb8 pixel) { return Difference(pixel, Sky()) <= 6; }
+bool IsReddish(Rgb8 pixel) { return pixel.r > 120 && pixel.g < 60 && pixel.b < 60; }
+bool IsBluish(Rgb8 pixel) { return pixel.b > 120 && pixel.r < 60 && pixel.g < 60; }
+
+class SceneRendererTest : public testing_support::GlTestContext {
+ protected:
+  static_assert(kWidth == kTargetWidth && kHeight == kTargetHeight);
+
+  void SetUp() override {
+    GlTestContext::SetUp();
+    renderer_ = std::make_unique<app::SceneRenderer>();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    GlTestContext::TearDown();
+  }
+
+  app::FramePixels Draw(engine::Scene& scene) {
+    renderer_->Draw(scene, kWidth, kHeight);
+    return Read();
+  }
+  Rgb8 Centre(const app::FramePixels& frame) const { return PixelAt(frame, kWidth / 2, kHeight / 2); }
+  // 1 where nothing was drawn: fogged-out geometry looks like sky, but it still leaves its depth.
+  float DepthAtCentre() const {
+    float depth = 0;
+    glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    return depth;
+  }
+  std::vector<Rgb8> Corners(const app::FramePixels& frame) const {
+    return {PixelAt(frame, 2, 2), PixelAt(frame, kWidth - 3, 2), PixelAt(frame, 2, kHeight - 3),
+            PixelAt(frame, kWidth - 3, kHeight - 3)};
+  }
+
+  // Made once the fixture's context is current.
+  std::unique_ptr<app::SceneRenderer> renderer_;
+};
+
+TEST_F(SceneRendererTest, TheLevelAtLaunchShowsTheGroundBelowTheSkyInManyColours) {
+  World level(scene::BuildLevelScene);
+  level.RunFor(0.2);
+  const app::FramePixels frame = Draw(level.scene());
+
+  int ground = 0;
+  int sampled = 0;
+  std::set<int> colours;
+  for (int y = kHeight * 2 / 3; y < kHeight; y += 4) {
+    for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 4) {
+      const Rgb8 pixel = PixelAt(frame, x, y);
+      ++sampled;
+      if (Difference(pixel, Sky()) > 60) ++ground;
+    }
+  }
+  for (int y = 0; y < kHeight; y += 8) {
+    for (int x = 0; x < kWidth; x += 8) {
+      const Rgb8 pixel = PixelAt(frame, x, y);
+      colours.insert((pixel.r << 16) | (pixel.g << 8) | pixel.b);
+    }
+  }
+  EXPECT_GT(ground, sampled * 9 / 10) << "the lower middle of the view is not covered by the level";
+  EXPECT_GT(colours.size(), 100u) << "the frame is nearly one colour";
+}
+
+struct BoxCase {
+  const char* name;
+  Vector3 at;
+  bool seen;
+};
+
+class BoxPlacement : public SceneRendererTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(BoxPlacement, ABoxShowsOnlyInFrontOfTheCameraAndOutOfTheFog) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, GetParam().at, Color::red());
+  });
+  const app::FramePixels frame = Draw(world.scene());
+  if (GetParam().seen) {
+    const Rgb8 centre = Centre(frame);
+    EXPECT_TRUE(IsReddish(centre)) << centre.r << " " << centre.g << " " << centre.b;
+    EXPECT_LT(DepthAtCentre(), 1);
+  } else {
+    EXPECT_TRUE(IsSky(Centre(frame)));
+    EXPECT_EQ(DepthAtCentre(), 1) << "drawn though it cannot be seen";
+  }
+  for (const Rgb8& corner : Corners(frame)) EXPECT_TRUE(IsSky(corner));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxPlacement,
+    ::testing::Values(BoxCase{"InFront", {0, 0, 5}, true},
+                      BoxCase{"BeyondTheFog", {0, 0, app::SceneLighting::kFogEnd + 20}, false},
+                      BoxCase{"BehindTheCamera", {0, 0, -5}, false}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+TEST_F(SceneRendererTest, ABoxInsideABiggerOneIsHidden) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, {0, 0, 6}, Color::blue());
+    AddBox(scene, {0, 0, 6}, Color::red());
+    scene.Find("box")->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  });
+  EXPECT_TRUE(IsReddish(Centre(Draw(world.scene()))));
+}
+
+TEST_F(SceneRendererTest, EachPartOfAModelShowsWhereItSitsWithPlusXToTheRight) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    auto model = std::make_shared<engine::Model>();
+    engine::ModelPart left;
+    left.position = {-1, 0, 0};
+    left.material = std::make_shared<engine::Material>(Color::red());
+    engine::ModelPart right;
+    right.mesh = engine::PrimitiveMesh::Sphere;
+    right.position = {1, 0, 0};
+    right.material = std::make_shared<engine::Material>(Color::blue());
+    model->parts = {left, right};
+    GameObject& object = scene.CreateObject("model");
+    object.transform().SetPosition({0, 0, 6});
+    object.AddComponent<engine::ModelRenderer>().model = std::move(model);
+  });
+  const app::FramePixels frame = Draw(world.scene());
+  // One unit at six units' distance, with a 60 degree view 960 pixels tall: about 80 pixels.
+  EXPECT_TRUE(IsReddish(PixelAt(frame, kWidth / 2 - 80, kHeight / 2)));
+  EXPECT_TRUE(IsBluish(PixelAt(frame, kWidth / 2 + 80, kHeight / 2)));
+  EXPECT_TRUE(IsSky(Centre(frame)));
+}
+
+TEST_F(SceneRendererTest, ASeeThroughBoxBlendsWithWhatIsBehindIt) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, {0, 0, 4}, {1, 0, 0, 0.5f});
+    AddBox(scene, {0, 0, 8}, Color::blue());
+  });
+  const Rgb8 centre = Centre(Draw(world.scene()));
+  EXPECT_GT(centre.r, 60);
+  EXPECT_GT(centre.b, 40);
+}
+
+TEST_F(SceneRendererTest, WithoutAMainCameraItOnlyClearsToTheSky) {
+  World world([](engine::Scene& scene) { AddBox(scene, {0, 0, 5}, Color::red()); });
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const app::FramePixels frame = Draw(world.scene());
+  for (int y = 0; y < kHeight; y += 37) {
+    for (int x = 0; x < kWidth; x += 23) ASSERT_TRUE(IsSky(PixelAt(frame, x, y))) << x << ", " << y;
+  }
+}
+
+TEST_F(SceneRendererTest, APlayingParticleSystemShowsItsColours) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    GameObject& emitter = scene.CreateObject("sparks");
+    emitter.transform().SetPosition({0, 0, 6});
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    particles.colors = {Color::green()};
+    particles.count = 100;
+    particles.speed = 1;
+    particles.size = 0.3f;
+    particles.lifetime = 5;
+  });
+  world.RunFor(0.2);
+  const app::FramePixels frame = Draw(world.scene());
+  int green = 0;
+  for (int y = 0; y < kHeight; y += 2) {
+    for (int x = 0; x < kWidth; x += 2) {
+      const Rgb8 pixel = PixelAt(frame, x, y);
+      if (pixel.g > 200 && pixel.r < 60 && pixel.b < 60) ++green;
+    }
+  }
+  EXPECT_GT(green, 100);
+}
+
+TEST_F(SceneRendererTest, DrawingPosesTheBossAsItsAnimatorSays) {
+  GameObject* look = nullptr;
+  World world([&look](engine::Scene& scene) {
+    AddCamera(scene);
+    GameObject& boss = scene.CreateObject("boss");
+    boss.transform().SetPosition({0, -0.5f, 3});
+    look = &scene::BuildBossLook(scene, boss);
+  });
+  look->GetComponent<engine::Animator>()->SetTrigger(std::string(scene::kBossDeathTrigger));
+  world.RunFor(2);
+  Draw(world.scene());
+  // Beaten, it lies on its back.
+  const engine::Transform* figure = nullptr;
+  for (int i = 0; i < look->transform().childCount(); ++i) {
+    const engine::Transform& child = look->transform().GetChild(i);
+    if (child.gameObject().name() == "figure") figure = &child;
+  }
+  ASSERT_NE(figure, nullptr);
+  EXPECT_NEAR(figure->localEulerAngles().x, scene::PoseBoss(scene::kBossDeath, 2).lean, 0.5f);
+  EXPECT_GT(figure->localEulerAngles().x, 45);
+}
+
+}  // namespace
