@@ -1,0 +1,38 @@
+#include "app/desktop/ui/ImageLook.h"
+
+#include <numbers>
+
+#include "engine/ui/Image.h"
+
+namespace app {
+
+UiShape ShapeOfSprite(std::string_view sprite) {
+  if (sprite == "coin") return UiShape::Coin;
+  if (sprite == "knife" || sprite == "knife-locked") return UiShape::RoundedBadge;
+  return UiShape::Rectangle;
+}
+
+RadialCut RadialCutOf(const engine::Image& image) {
+  if (image.type() != engine::Image::Type::Filled ||
+      image.fillMethod() != engine::Image::FillMethod::Radial360) {
+    return {};
+  }
+  constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+  float start = -kQuarter;
+  switch (image.fillOrigin()) {
+    case engine::Image::Origin360Right:
+      start = 0;
+      break;
+    case engine::Image::Origin360Top:
+      start = kQuarter;
+      break;
+    case engine::Image::Origin360Left:
+      start = 2 * kQuarter;
+      break;
+    default:
+      break;
+  }
+  return {image.fillAmount(), start, image.fillClockwise() ? -1.0f : 1.0f};
+}
+
+}  // namespace app

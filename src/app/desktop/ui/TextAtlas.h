@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "app/desktop/gl/GlHandle.h"
+#include "app/desktop/ui/ShelfPacker.h"
+#include "app/desktop/ui/TextBitmap.h"
+#include "app/desktop/ui/TextKey.h"
+#include "app/desktop/ui/UiFonts.h"
+
+namespace app {
+
+// The rendered labels, packed into one single-channel texture so the whole UI draws in one call.
+// A label unused for a few seconds is forgotten (labels change on every slice); when the texture
+// is full it is repacked, keeping fewer labels, and grown only when one frame's labels need it.
+class TextAtlas {
+ public:
+  // Needs a current GL context.
+  explicit TextAtlas(UiFonts& fonts);
+
+  // Starts a frame: forgets the labels that have not been drawn for a while.
+  void BeginFrame();
+  // Renders and places the label unless it is there already, and keeps it for this frame. Call
+  // for every label of the frame before the first Find: placing one may move the others.
+  void Prepare(const TextRequest& request);
+  // Where a prepared label is; nullopt when it has nothing to draw or found no room.
+  std::optional<AtlasRegion> Find(const TextRequest& request) const;
+
+  GLuint texture() const { return texture_.get(); }
+  // The texture's side in texels.
+  int size() const { return packer_.size(); }
+
+ private:
+  struct Entry {
+    TextBitmap bitmap;
+    std::optional<AtlasRegion> region;
+    std::uint64_t lastUsed = 0;
+  };
+
+  void Insert(Entry& entry);
+  bool Place(Entry& entry);
+  // Packs every kept label afresh into an emptied texture of the size; whether all found room.
+  bool Rebuild(int size);
+  void Upload(const Entry& entry) const;
+
+  UiFonts& fonts_;
+  GlTexture texture_;
+  ShelfPacker packer_;
+  int maxSize_;
+  std::uint64_t frame_ = 0;
+  std::map<TextKey, Entry, TextKeyLess> entries_;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/desktop/ui/TtfFont.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+// The pixel size a label is rendered at and the scale its picture is drawn with.
+struct TextRaster {
+  int pixels = 0;
+  float drawScale = 1;
+};
+
+// For a label of canvasPixels (font size times the canvas's scale) whose rectangle is scaled by
+// ownScale. An unscaled label renders at its size and draws texel for pixel; a scaled one (a
+// zoom or a pulse) renders at the nearest of a few steps and stretches the rest of the way, so an
+// animation does not render the label anew on every frame.
+TextRaster ChooseTextRaster(float canvasPixels, float ownScale);
+
+// Where a picture of the size goes in the box for the anchor; it may overflow the box, evenly
+// on both sides when centred. With snap, the corner lands on whole pixels, keeping glyphs sharp.
+engine::Rect PlaceText(const engine::Rect& box, engine::Vector2 size, engine::TextAnchor anchor, bool snap);
+
+// How the lines of a multi-line label line up for the anchor.
+LineAlign LinesFor(engine::TextAnchor anchor);
+
+}  // namespace app

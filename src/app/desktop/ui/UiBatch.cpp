@@ -1,0 +1,104 @@
+#include "app/desktop/ui/UiBatch.h"
+
+#include <cstddef>
+
+namespace app {
+namespace {
+
+void Attribute(GLuint index, GLint floats, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+UiVertex Tinted(engine::Color color, UiShape shape) {
+  UiVertex vertex;
+  vertex.r = color.r;
+  vertex.g = color.g;
+  vertex.b = color.b;
+  vertex.a = color.a;
+  vertex.shape = static_cast<float>(shape);
+  return vertex;
+}
+
+}  // namespace
+
+UiBatch::UiBatch() : vertexArray_(MakeVertexArray()), buffer_(MakeBuffer()) {
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+  Attribute(0, 2, offsetof(UiVertex, x));
+  Attribute(1, 2, offsetof(UiVertex, u));
+  Attribute(2, 4, offsetof(UiVertex, shapeX));
+  Attribute(3, 4, offsetof(UiVertex, r));
+  Attribute(4, 4, offsetof(UiVertex, shape));
+  glBindVertexArray(0);
+}
+
+void UiBatch::AddShape(const engine::Rect& area, const engine::Rect& whole, UiShape shape,
+                       engine::Color color, const RadialCut& cut) {
+  UiVertex lowerLeft = Tinted(color, shape);
+  lowerLeft.halfWidth = whole.width / 2;
+  lowerLeft.halfHeight = whole.height / 2;
+  lowerLeft.cutAmount = cut.amount;
+  lowerLeft.cutStart = cut.startAngle;
+  lowerLeft.cutDirection = cut.direction;
+  UiVertex upperRight = lowerLeft;
+  const engine::Vector2 centre = whole.center();
+  lowerLeft.x = area.xMin();
+  lowerLeft.y = area.yMin();
+  upperRight.x = area.xMax();
+  upperRight.y = area.yMax();
+  lowerLeft.shapeX = lowerLeft.x - centre.x;
+  lowerLeft.shapeY = lowerLeft.y - centre.y;
+  upperRight.shapeX = upperRight.x - centre.x;
+  upperRight.shapeY = upperRight.y - centre.y;
+  const bool plain = shape == UiShape::Rectangle && cut.amount >= 1;
+  AddQuad(plain ? UiMaterial::Flat : UiMaterial::Shaped, lowerLeft, upperRight);
+}
+
+void UiBatch::AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color) {
+  UiVertex lowerLeft = Tinted(color, UiShape::Text);
+  UiVertex upperRight = lowerLeft;
+  lowerLeft.x = area.xMin();
+  lowerLeft.y = area.yMin();
+  lowerLeft.u = uv.u0;
+  lowerLeft.v = uv.v1;
+  upperRight.x = area.xMax();
+  upperRight.y = area.yMax();
+  upperRight.u = uv.u1;
+  upperRight.v = uv.v0;
+  AddQuad(UiMaterial::Text, lowerLeft, upperRight);
+}
+
+void UiBatch::AddQuad(UiMaterial material, const UiVertex& lowerLeft, const UiVertex& upperRight) {
+  constexpr GLsizei kCorners = 6;
+  if (runs_.empty() || runs_.back().material != material) {
+    runs_.push_back({material, static_cast<GLint>(vertices_.size()), 0});
+  }
+  runs_.back().count += kCorners;
+  // The other two corners take x from one and y from the other, in every per-axis attribute.
+  UiVertex lowerRight = lowerLeft;
+  lowerRight.x = upperRight.x;
+  lowerRight.u = upperRight.u;
+  lowerRight.shapeX = upperRight.shapeX;
+  UiVertex upperLeft = lowerLeft;
+  upperLeft.y = upperRight.y;
+  upperLeft.v = upperRight.v;
+  upperLeft.shapeY = upperRight.shapeY;
+  vertices_.insert(vertices_.end(), {lowerLeft, lowerRight, upperRight, lowerLeft, upperRight, upperLeft});
+}
+
+void UiBatch::Draw(UiProgram& programs) {
+  if (vertices_.empty()) return;
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  for (const Run& run : runs_) {
+    programs.Use(run.material);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "app/desktop/gl/GlHandle.h"
+#include "app/desktop/ui/UiProgram.h"
+#include "app/desktop/ui/UiVertex.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace app {
+
+// A part of the text atlas, in texture coordinates: (u0, v0) at the top left of the label.
+struct AtlasUv {
+  float u0 = 0;
+  float v0 = 0;
+  float u1 = 0;
+  float v1 = 0;
+};
+
+// A frame's UI quads in one vertex buffer, in draw order, with a draw call per run of quads of one
+// material. The storage is kept from frame to frame, so a steady UI allocates nothing.
+class UiBatch {
+ public:
+  // Needs a current GL context.
+  UiBatch();
+
+  void Clear() {
+    vertices_.clear();
+    runs_.clear();
+  }
+  bool empty() const { return vertices_.empty(); }
+  // The part `area` of a shape laid over `whole`, both in screen pixels.
+  void AddShape(const engine::Rect& area, const engine::Rect& whole, UiShape shape, engine::Color color,
+                const RadialCut& cut);
+  void AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color);
+  // Streams the quads and draws them with the prepared programs.
+  void Draw(UiProgram& programs);
+
+ private:
+  struct Run {
+    UiMaterial material;
+    GLint first;
+    GLsizei count;
+  };
+
+  void AddQuad(UiMaterial material, const UiVertex& lowerLeft, const UiVertex& upperRight);
+
+  GlVertexArray vertexArray_;
+  GlBuffer buffer_;
+  std::vector<UiVertex> vertices_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace app

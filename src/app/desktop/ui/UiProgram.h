@@ -1,0 +1,31 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+
+#include "app/desktop/gl/GlProgram.h"
+
+namespace app {
+
+// Which of the UI's programs draws a quad. A software rasteriser runs every branch of a shader,
+// so the big plain panels get a program that does nothing else; consecutive quads of one kind
+// share a draw call.
+enum class UiMaterial { Flat = 0, Text = 1, Shaped = 2 };
+
+// The UI's programs, over one vertex layout: flat colour; atlas text tinted by the vertex
+// colour; and procedural shapes (rounded badge, coin) with an optional radial cut.
+class UiProgram {
+ public:
+  // Needs a current GL context.
+  UiProgram();
+
+  // Sets up every program for a viewport of the size, the text one reading the atlas texture.
+  void Prepare(int width, int height, GLuint atlas);
+  void Use(UiMaterial material) { programs_[static_cast<std::size_t>(material)].Use(); }
+
+ private:
+  std::array<GlProgram, 3> programs_;
+};
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/desktop/ui/UiRenderer.h"
+
+#include "app/desktop/ui/ImageLook.h"
+#include "app/desktop/ui/TextLayout.h"
+#include "app/desktop/ui/UiGlState.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+
+namespace app {
+namespace {
+
+// Below this an 8-bit target shows nothing.
+constexpr float kInvisibleAlpha = 1.0f / 512;
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.width > 0 && a.height > 0 && a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
+         b.yMin() < a.yMax();
+}
+
+// How much the rectangle's own transform and its parents' scale it, beyond the canvas's scale.
+float OwnScale(const engine::RectTransform& layout, float canvasScale) {
+  const engine::Rect own = layout.rect();
+  const engine::Rect screen = layout.ScreenRect();
+  if (own.height > 0) return screen.height / (own.height * canvasScale);
+  if (own.width > 0) return screen.width / (own.width * canvasScale);
+  return 1;
+}
+
+LineAlign LinesOf(const engine::Text& text) {
+  const bool multiLine = text.text().find('\n') != std::string::npos;
+  return multiLine ? LinesFor(text.alignment()) : LineAlign::Left;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(const std::filesystem::path& regularFont, const std::filesystem::path& boldFont)
+    : fonts_(regularFont, boldFont), atlas_(fonts_) {}
+
+void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
+  atlas_.BeginFrame();
+  graphics_ = engine::GraphicsInDrawOrder(scene);
+  // Every label first: placing a new one may repack those already in the atlas.
+  for (const engine::Graphic* graphic : graphics_) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+      if (const std::optional<Label> label = LabelOf(*text)) atlas_.Prepare(label->request);
+    }
+  }
+  const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  batch_.Clear();
+  for (const engine::Graphic* graphic : graphics_) {
+    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+      AddImage(*image, screen);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+      AddLabel(*text, screen);
+    }
+  }
+  if (batch_.empty()) return;
+  const UiGlState state(width, height);
+  program_.Prepare(width, height, atlas_.texture());
+  batch_.Draw(program_);
+}
+
+std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) {
+  const engine::Color color = text.RenderColor();
+  const engine::RectTransform* layout = text.rectTransform();
+  const engine::Canvas* canvas = engine::Canvas::RootOf(text.gameObject());
+  if (color.a < kInvisibleAlpha || text.text().empty() || !layout || !canvas) return std::nullopt;
+  const float canvasScale = canvas->scaleFactor();
+  const float ownScale = OwnScale(*layout, canvasScale);
+  if (ownScale <= 0) return std::nullopt;
+  const TextRaster raster = ChooseTextRaster(static_cast<float>(text.fontSize()) * canvasScale, ownScale);
+  return Label{{text.text(), raster.pixels, text.bold(), LinesOf(text)},
+               layout->ScreenRect(),
+               text.alignment(),
+               raster.drawScale,
+               color};
+}
+
+void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen) {
+  const engine::Color color = image.RenderColor();
+  const engine::RectTransform* layout = image.rectTransform();
+  if (color.a < kInvisibleAlpha || !layout) return;
+  const engine::Rect visible = image.VisibleScreenRect();
+  const RadialCut cut = RadialCutOf(image);
+  if (!Overlaps(visible, screen) || cut.amount <= 0) return;
+  batch_.AddShape(visible, layout->ScreenRect(), ShapeOfSprite(image.sprite()), color, cut);
+}
+
+void UiRenderer::AddLabel(const engine::Text& text, const engine::Rect& screen) {
+  const std::optional<Label> label = LabelOf(text);
+  if (!label) return;
+  const std::optional<AtlasRegion> region = atlas_.Find(label->request);
+  if (!region) return;
+  const engine::Vector2 size{static_cast<float>(region->width) * label->drawScale,
+                             static_cast<float>(region->height) * label->drawScale};
+  const engine::Rect area = PlaceText(label->box, size, label->anchor, label->drawScale == 1);
+  if (!Overlaps(area, screen)) return;
+  const auto texels = static_cast<float>(atlas_.size());
+  const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
+                   static_cast<float>(region->x + region->width) / texels,
+                   static_cast<float>(region->y + region->height) / texels};
+  batch_.AddText(area, uv, label->color);
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/desktop/ui/TextAtlas.h"
+#include "app/desktop/ui/TextKey.h"
+#include "app/desktop/ui/UiBatch.h"
+#include "app/desktop/ui/UiFonts.h"
+#include "app/desktop/ui/UiProgram.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+// Draws the scene's UI canvases over the 3D frame: images as coloured shapes (with their fill
+// and sprite look), labels from an atlas of rendered text, in a few draw calls from one buffer.
+class UiRenderer {
+ public:
+  // Needs a current GL 3.3 core context. Throws std::runtime_error naming the font file that
+  // cannot be opened.
+  UiRenderer(const std::filesystem::path& regularFont, const std::filesystem::path& boldFont);
+
+  // Draws every graphic of the scene's canvases over the bound framebuffer, viewport (0, 0, width,
+  // height), alpha-blended, no depth test.
+  void Draw(engine::Scene& scene, int width, int height);
+
+ private:
+  // A label as this frame draws it.
+  struct Label {
+    TextRequest request;
+    engine::Rect box;
+    engine::TextAnchor anchor;
+    float drawScale;
+    engine::Color color;
+  };
+
+  static std::optional<Label> LabelOf(const engine::Text& text);
+  void AddImage(const engine::Image& image, const engine::Rect& screen);
+  void AddLabel(const engine::Text& text, const engine::Rect& screen);
+
+  UiFonts fonts_;
+  TextAtlas atlas_;
+  UiProgram program_;
+  UiBatch batch_;
+  std::vector<engine::Graphic*> graphics_;
+};
+
+}  // namespace app
