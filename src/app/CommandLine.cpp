@@ -17,6 +17,8 @@ using Arguments = std::span<const std::string_view>;
 
 constexpr std::string_view kUsage =
     "Usage:\n"
+    "  slice-runner [--store PATH] [--seed N] [--size WxH] [--fullscreen] [--script FILE]\n"
+    "               [--autopilot [--levels N]] [--max-seconds S] [--fixed-step] [--frame-stats]\n"
     "  slice-runner --help\n"
     "  slice-runner store list [--store PATH]\n"
     "  slice-runner store get KEY [--store PATH]\n"
@@ -27,6 +29,11 @@ constexpr std::string_view kUsage =
     "                          [--report FILE | --summary]\n";
 
 constexpr std::string_view kDetails =
+    "With no command the game opens its window and plays from the saved progress.\n"
+    "Drag with the mouse or a finger to run and steer; K saves a screenshot into\n"
+    "$XDG_PICTURES_DIR/slice-runner (or ~/Pictures/slice-runner); F11 switches full screen;\n"
+    "Esc or closing the window quits (progress is saved as you play).\n"
+    "\n"
     "Commands:\n"
     "  --help               show this help\n"
     "  store list           print every saved setting as KEY=VALUE, one a line, sorted by key\n"
@@ -54,7 +61,7 @@ constexpr std::string_view kDetails =
     "  --seed N             the seed of the random choices (templates, materials), 0 by\n"
     "                       default; the same store and seed give the same level\n"
     "\n"
-    "Options of --headless:\n"
+    "Options of the window and of --headless:\n"
     "  --size WxH           the window in pixels, 540x960 by default\n"
     "  --script FILE        commands, one a line, '#' starts a comment; each line is\n"
     "                       'at SECONDS' (real seconds since the launch, never going back)\n"
@@ -68,13 +75,22 @@ constexpr std::string_view kDetails =
     "                       keep clear of walls, then take the next level or try again\n"
     "  --levels N           the autopilot plays N levels in a row, 1 by default; the run ends\n"
     "                       when the last one has ended\n"
-    "  --max-seconds S      stop after S seconds of play, 300 by default\n"
+    "  --max-seconds S      stop after S seconds of play (headless: 300 by default; the window\n"
+    "                       plays on until it is closed)\n"
+    "\n"
+    "Options of the window:\n"
+    "  --fullscreen         start in full screen (F11 switches)\n"
+    "  --fixed-step         advance the game by exactly 1/60 s each frame, as --headless does,\n"
+    "                       so a script replays the same game whatever the frame rate\n"
+    "  --frame-stats        print the frame-time median, 99th percentile and maximum at exit\n"
+    "\n"
+    "Options of --headless:\n"
     "  --report FILE        write the report into FILE instead of printing it\n"
     "  --summary            print a few readable lines instead of the report: each level the\n"
     "                       autopilot played and the saved progress\n"
     "\n"
     "Exit status: 0 on success, 1 when the settings cannot be stored (or the report cannot be\n"
-    "written), 2 for a wrong command line or a wrong script.\n";
+    "written, or the window cannot be opened), 2 for a wrong command line or a wrong script.\n";
 
 void PrintShortUsage(std::ostream& stream) { stream << kUsage << "Run 'slice-runner --help' for details.\n"; }
 
@@ -96,25 +112,24 @@ constexpr std::array kModes{
     Mode{"--headless", RunHeadlessCommand},
 };
 
-int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.empty()) {
-    // Until the game's window exists there is nothing to run without a mode.
-    PrintShortUsage(err);
-    return kExitUsage;
+int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err, const ModeRunner& playInWindow) {
+  if (!arguments.empty()) {
+    const std::string_view name = arguments.front();
+    for (const Mode& mode : kModes) {
+      if (mode.name == name) return mode.run(arguments.subspan(1), out, err);
+    }
+    if (!name.starts_with('-')) throw UsageError("unknown command '" + std::string(name) + "'");
   }
-  const std::string_view name = arguments.front();
-  for (const Mode& mode : kModes) {
-    if (mode.name == name) return mode.run(arguments.subspan(1), out, err);
-  }
-  throw UsageError((name.starts_with('-') ? "unknown option '" : "unknown command '") + std::string(name) +
-                   "'");
+  if (!playInWindow) throw UsageError("this build has no window; play with --headless");
+  return playInWindow(arguments, out, err);
 }
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+                   const ModeRunner& playInWindow) {
   try {
-    return Dispatch(arguments, out, err);
+    return Dispatch(arguments, out, err, playInWindow);
   } catch (const UsageError& error) {
     err << "slice-runner: " << error.what() << '\n';
     PrintShortUsage(err);

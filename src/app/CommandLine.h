@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,13 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A way of running the program: takes the arguments after its name, returns the exit status.
+using ModeRunner = std::function<int(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err)>;
+
 // Runs slice-runner with its arguments (the program name left out) and returns the exit status.
-int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
+// No arguments, or options only, play in the window that playInWindow opens; a build without
+// one (empty) says so.
+int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+                   const ModeRunner& playInWindow = {});
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/MusicsManager.h"
 #include "game/managers/PrefabsManager.h"
+#include "game/managers/SimpleScreenshoter.h"
 #include "game/managers/SoundsManager.h"
 #include "game/managers/VibrationsManager.h"
 #include "game/road/EnvironmentController.h"
@@ -70,6 +71,13 @@ void BuildCurves(GameObject& managers) {
   curves.curveSlowStart = engine::AnimationCurve({{0, 0.02f, 0, 0}, {2, 1, 0.9f, 0}});
 }
 
+// K saves the frame on a desktop, with a shutter's click.
+void BuildScreenshoter(Scene& scene, GameObject& managers) {
+  auto& screenshoter = managers.AddComponent<game::SimpleScreenshoter>();
+  screenshoter.audioSource = &AddSource(scene, managers, "shutter");
+  screenshoter.audioSource->clip = &SoundBank::Of(scene).Get(Sound::Shutter);
+}
+
 // Fallen bricks end here, well below the road and wide enough to catch any of them.
 void BuildBottomDestroyer(Scene& scene) {
   GameObject& remover = scene.CreateObject("BottomDestroyer");
@@ -121,6 +129,7 @@ void BuildLevelScene(Scene& scene) {
   managers.AddComponent<game::MusicsManager>();
   BuildCurves(managers);
   managers.AddComponent<game::AnalyticsManager>();
+  BuildScreenshoter(scene, managers);
   auto& prefabs = managers.AddComponent<game::PrefabsManager>();
   BuildLevelTemplates(scene, prefabs);
 

@@ -30,6 +30,7 @@ constexpr std::array<ClipSpec, SoundBank::kSoundCount> kClips{{
     {"game-lost", 1.2f},
     {"slice-hit", 0.12f},
     {"fire-music", 8.0f},
+    {"camera-shutter", 0.15f},
 }};
 }  // namespace
 

@@ -35,8 +35,9 @@ class SoundBank : public engine::SceneSystem {
     GameLost,
     Hit,
     FireMusic,
+    Shutter,
   };
-  static constexpr std::size_t kSoundCount = static_cast<std::size_t>(Sound::FireMusic) + 1;
+  static constexpr std::size_t kSoundCount = static_cast<std::size_t>(Sound::Shutter) + 1;
 
   static SoundBank& Of(engine::Scene& scene);
 

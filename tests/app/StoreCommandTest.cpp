@@ -100,7 +100,7 @@ TEST_F(StoreCommand, RefusesABadCommandLineWithoutTouchingTheStore) {
       {{"store", "list", "--store"}, "--store needs a PATH"},
       {{"play"}, "'play'"},
       {{"--version"}, "'--version'"},
-      {{}, "Usage:"},
+      {{"--size", "big"}, "'big'"},
   };
   const auto expectRefused = [&](const BadCommandLine& bad) {
     std::vector<std::string> arguments = bad.arguments;
@@ -110,8 +110,7 @@ TEST_F(StoreCommand, RefusesABadCommandLineWithoutTouchingTheStore) {
     const Outcome run = RunSliceRunner(folder_.Path(), arguments);
     EXPECT_EQ(run.exitCode, 2) << Describe(arguments);
     EXPECT_EQ(run.out, "") << Describe(arguments);
-    EXPECT_TRUE(run.err.starts_with(arguments.empty() ? "Usage:" : "slice-runner: "))
-        << Describe(arguments) << run.err;
+    EXPECT_TRUE(run.err.starts_with("slice-runner: ")) << Describe(arguments) << run.err;
     EXPECT_NE(run.err.find(bad.complaint), std::string::npos) << Describe(arguments) << run.err;
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << Describe(arguments) << run.err;
   };

@@ -12,7 +12,7 @@ struct SdlError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SDL's video, audio, controller and event subsystems for as long as it lives.
+// SDL's video, controller and event subsystems for as long as it lives (the sound starts its own).
 class SdlSession {
  public:
   SdlSession();

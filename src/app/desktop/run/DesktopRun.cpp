@@ -1,0 +1,89 @@
+#include "app/desktop/run/DesktopRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "app/desktop/gl/FramePixels.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/managers/PrefsKeys.h"
+
+namespace app {
+namespace {
+
+constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+// A long stall (a dragged window, a debugger) must not make the game leap ahead.
+constexpr double kLongestFrameSeconds = 0.1;
+// Frame times are multiples of 1/60 with a fixed step, so compare with a little room for rounding.
+constexpr double kTimeSlack = 1e-9;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+std::string FontPath(const char* file) { return std::string(SLICE_RUNNER_FONT_DIR) + "/" + file; }
+
+}  // namespace
+
+DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
+                       DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
+    : settings_(std::move(settings)),
+      window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
+      uiRenderer_(FontPath("DejaVuSans.ttf"), FontPath("DejaVuSans-Bold.ttf")),
+      services_(store, analytics, diagnostics),
+      application_(services_.Links(), settings_.seed) {
+  events_ = std::make_unique<WindowEvents>(window_, services_, application_);
+  application_.AddScene(std::move(levelScene));
+  // Read before the load: a very first start writes the first-start values once the level is built.
+  const int firstLevel = store.GetInt(game::PrefsKeys::LEVEL);
+  application_.LoadSceneNow(0);
+  driver_ =
+      std::make_unique<PlayDriver>(application_, store, services_.keyboard, std::move(settings_.script),
+                                   settings_.autopilotLevels, settings_.width, settings_.height, firstLevel);
+}
+
+bool DesktopRun::Finished() const {
+  if (events_->quitRequested() || driver_->finished()) return true;
+  return settings_.maxSeconds && playedSeconds_ >= *settings_.maxSeconds - kTimeSlack;
+}
+
+void DesktopRun::Run() {
+  Clock::time_point last = Clock::now();
+  for (bool first = true;; first = false) {
+    events_->Poll();
+    driver_->Act(playedSeconds_);
+    if (Finished()) return;
+    const Clock::time_point now = Clock::now();
+    const double realDelta = SecondsBetween(last, now);
+    last = now;
+    // A frame's time runs from its start to the next one's, all its work and the wait for the display.
+    if (!first) stats_.Add(realDelta);
+    Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds),
+          realDelta);
+  }
+}
+
+void DesktopRun::Frame(double delta, double realDelta) {
+  const int load = application_.loadCount();
+  application_.Tick(delta);
+  playedSeconds_ += delta;
+  realSeconds_ += realDelta;
+  services_.keyboard.EndFrame();
+  services_.haptics.Update(realSeconds_);
+  driver_->FollowLoads();
+  if (application_.loadCount() != load) events_->SceneReplaced();
+  Draw();
+}
+
+void DesktopRun::Draw() {
+  const SDL_Point size = window_.drawableSize();
+  sceneRenderer_.Draw(application_.scene(), size.x, size.y);
+  uiRenderer_.Draw(application_.scene(), size.x, size.y);
+  if (services_.screenCapture.hasPending())
+    services_.screenCapture.WritePending(ReadFramePixels(size.x, size.y));
+  window_.Present();
+}
+
+}  // namespace app

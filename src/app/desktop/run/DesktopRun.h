@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/desktop/render/SceneRenderer.h"
+#include "app/desktop/run/DesktopServices.h"
+#include "app/desktop/run/FrameStats.h"
+#include "app/desktop/run/WindowEvents.h"
+#include "app/desktop/ui/UiRenderer.h"
+#include "app/desktop/window/GlWindow.h"
+#include "app/headless/PlayDriver.h"
+#include "app/headless/Script.h"
+#include "engine/core/Application.h"
+
+namespace app {
+
+// How the game runs in its window.
+struct DesktopSettings {
+  std::uint64_t seed = 0;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::vector<ScriptCommand> script;
+  int autopilotLevels = 0;
+  std::optional<double> maxSeconds;
+  // Every frame advances the game by 1/60 s whatever the clock says, as a headless run does,
+  // so a script replays exactly.
+  bool fixedStep = false;
+};
+
+// The game in a window: the engine's frame loop on the real frame time, the 3D world and the
+// UI drawn over it, sound, rumble, screenshots, and the mouse, fingers and keys.
+class DesktopRun {
+ public:
+  DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics, DesktopSettings settings,
+             engine::SceneBuilder levelScene, std::ostream& diagnostics);
+  DesktopRun(const DesktopRun&) = delete;
+  DesktopRun& operator=(const DesktopRun&) = delete;
+
+  // Plays until the window is closed, Esc, the script's end, the autopilot's last level or the time limit.
+  void Run();
+  const FrameStats& frameStats() const { return stats_; }
+
+ private:
+  bool Finished() const;
+  // One frame advancing the game by delta, realDelta seconds after the last one began.
+  void Frame(double delta, double realDelta);
+  void Draw();
+
+  DesktopSettings settings_;
+  SdlSession sdl_;
+  GlWindow window_;
+  SceneRenderer sceneRenderer_;
+  UiRenderer uiRenderer_;
+  DesktopServices services_;
+  engine::Application application_;
+  std::unique_ptr<PlayDriver> driver_;
+  std::unique_ptr<WindowEvents> events_;
+  FrameStats stats_;
+  // Seconds since the launch on the game's frame clock, which the script's times count.
+  double playedSeconds_ = 0;
+  // Seconds since the launch on the wall clock, which the rumble's patterns are timed by.
+  double realSeconds_ = 0;
+};
+
+}  // namespace app

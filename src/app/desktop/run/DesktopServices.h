@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/desktop/audio/MixerAudio.h"
+#include "app/desktop/platform/PngFrameCapture.h"
+#include "app/desktop/platform/RumbleHaptics.h"
+#include "app/desktop/run/SdlUrlOpener.h"
+#include "app/headless/HeadlessServices.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+class AnalyticsClient;
+class SettingsStore;
+}  // namespace engine
+
+namespace app {
+
+// The platform services of the game in its window: real sound, rumble, screenshots, links and
+// the device's clock. The keyboard is pressed by the window's keys and by a script alike.
+struct DesktopServices {
+  DesktopServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
+                  std::ostream& diagnostics);
+  DesktopServices(const DesktopServices&) = delete;
+  DesktopServices& operator=(const DesktopServices&) = delete;
+
+  engine::Services Links();
+
+  engine::SettingsStore* store;
+  engine::AnalyticsClient* analytics;
+  engine::Screen screen;
+  MixerAudio audio;
+  RumbleHaptics haptics;
+  PngFrameCapture screenCapture;
+  ScriptedKeyboard keyboard;
+  engine::SystemClock clock;
+  SdlUrlOpener urlOpener;
+};
+
+}  // namespace app

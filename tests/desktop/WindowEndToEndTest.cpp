@@ -1,0 +1,191 @@
+// The game in a real window, end to end: the binary plays the first level with its autopilot on
+// a fixed frame step (so the run is the same every time), a script presses K at three moments,
+// and the screenshots the game saves must show what a player sees then.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/SliceRunnerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Outcome;
+using testing_support::RunSliceRunner;
+using testing_support::TempFolder;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// What the checks look for, loose enough for the light, the fog and the blending on top.
+bool IsAsphalt(Rgb c) {
+  const int high = std::max({c.r, c.g, c.b});
+  const int low = std::min({c.r, c.g, c.b});
+  return high - low < 45 && low >= 40 && high <= 150;
+}
+bool IsRunnerShirt(Rgb c) { return c.r < 120 && c.g > 110 && c.b > 100 && c.g - c.r > 50; }
+bool IsWhiteText(Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }
+bool IsFireRed(Rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+bool IsButtonGreen(Rgb c) {
+  return std::abs(c.r - 0x3D) < 30 && std::abs(c.g - 0xDC) < 30 && std::abs(c.b - 0x5A) < 30;
+}
+bool IsHeadlineYellow(Rgb c) {
+  return std::abs(c.r - 0xFF) < 30 && std::abs(c.g - 0xD2) < 30 && std::abs(c.b - 0x3F) < 40;
+}
+
+// A box of the picture, rows counted from the top: [x0, x1) × [y0, y1).
+struct Box {
+  int x0, y0, x1, y1;
+  int area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+// A screenshot as read back from its file.
+class Picture {
+ public:
+  explicit Picture(const fs::path& path) {
+    int channels = 0;
+    pixels_.reset(stbi_load(path.c_str(), &width_, &height_, &channels, 3));
+  }
+  bool loaded() const { return pixels_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb At(int x, int y) const {
+    const unsigned char* p =
+        pixels_.get() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+    return {p[0], p[1], p[2]};
+  }
+
+  template <class Test>
+  int Count(Test test, Box box) const {
+    int count = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+      for (int x = box.x0; x < box.x1; ++x) count += test(At(x, y)) ? 1 : 0;
+    }
+    return count;
+  }
+  // Distinct colours, coarsely quantised, to tell a picture from a flat fill.
+  int DistinctColours() const {
+    std::vector<bool> seen(32 * 32 * 32, false);
+    int distinct = 0;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        const Rgb c = At(x, y);
+        const std::size_t key = static_cast<std::size_t>((c.r / 8) * 1024 + (c.g / 8) * 32 + c.b / 8);
+        if (!seen[key]) ++distinct;
+        seen[key] = true;
+      }
+    }
+    return distinct;
+  }
+  // Text reads as many short strokes: along the rows of a band, how often the pixels switch
+  // between the text's colour and anything else. A filled block gives two a row at most.
+  template <class Test>
+  int StrokeEdges(Test test, int y0, int y1) const {
+    int edges = 0;
+    for (int y = y0; y < y1; ++y) {
+      bool inside = false;
+      for (int x = 0; x < width_; ++x) {
+        const bool hit = test(At(x, y));
+        edges += hit != inside ? 1 : 0;
+        inside = hit;
+      }
+    }
+    return edges;
+  }
+
+ private:
+  struct Free {
+    void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+  };
+  int width_ = 0;
+  int height_ = 0;
+  std::unique_ptr<unsigned char, Free> pixels_;
+};
+
+class WindowEndToEnd : public ::testing::Test {
+ protected:
+  // The moments of the first level on a fixed step with seed 0 and a fresh store: the intro
+  // with the boss, a stretch of fire mode, and the win screen after the score walls.
+  static constexpr const char* kScript =
+      "at 0.5 key K\n"
+      "at 26 key K\n"
+      "at 55 key K\n"
+      "at 55.3 end\n";
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+        << "no display: run the suite through scripts/test, which starts Xvfb";
+    std::ofstream(folder_.Path() / "shots.script") << kScript;
+    run_ =
+        RunSliceRunner(folder_.Path(),
+                       {"--store", (folder_.Path() / "progress.db").string(), "--fixed-step", "--autopilot",
+                        "--levels", "2", "--script", (folder_.Path() / "shots.script").string()},
+                       {{"XDG_PICTURES_DIR", (folder_.Path() / "Pictures").string()}});
+  }
+
+  // The screenshots in the order they were taken.
+  std::vector<fs::path> Shots() const {
+    std::vector<fs::path> shots;
+    const fs::path folder = folder_.Path() / "Pictures" / "slice-runner";
+    if (!fs::is_directory(folder)) return shots;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".png") shots.push_back(entry.path());
+    }
+    std::sort(shots.begin(), shots.end(), [](const fs::path& a, const fs::path& b) {
+      return fs::last_write_time(a) < fs::last_write_time(b);
+    });
+    return shots;
+  }
+
+  TempFolder folder_;
+  Outcome run_;
+};
+
+TEST_F(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
+  ASSERT_EQ(run_.exitCode, 0) << run_.err;
+  const std::vector<fs::path> shots = Shots();
+  ASSERT_EQ(shots.size(), 3u) << run_.err;
+  std::vector<Picture> pictures;
+  for (const fs::path& shot : shots) {
+    EXPECT_TRUE(shot.filename().string().starts_with("screenshot_")) << shot;
+    pictures.emplace_back(shot);
+    ASSERT_TRUE(pictures.back().loaded()) << shot;
+    EXPECT_EQ(pictures.back().width(), kWidth) << shot;
+    EXPECT_EQ(pictures.back().height(), kHeight) << shot;
+    EXPECT_GT(pictures.back().DistinctColours(), 200) << shot << " looks blank";
+  }
+  const Picture& intro = pictures[0];
+  const Picture& fire = pictures[1];
+  const Picture& win = pictures[2];
+  // The big "LEVEL 1" under the top edge, and the start button near the bottom.
+  EXPECT_GT(intro.StrokeEdges(IsWhiteText, 90, 145), 250);
+  const Box lowButton{140, 740, 400, 810};
+  EXPECT_GT(intro.Count(IsButtonGreen, lowButton), lowButton.area() / 2);
+
+  // The run: road below the middle, the runner on it, the level's label at the top and the
+  // combo meter's bar red.
+  const Box road{60, 720, 480, 960};
+  EXPECT_GT(fire.Count(IsAsphalt, road), road.area() / 3);
+  EXPECT_GT(fire.Count(IsRunnerShirt, {60, 520, 480, 800}), 150);
+  EXPECT_GT(fire.StrokeEdges(IsWhiteText, 20, 65), 200);
+  EXPECT_GT(fire.Count(IsFireRed, {120, 215, 420, 245}), 300);
+
+  // The win screen's headline and its next-level button.
+  EXPECT_GT(win.Count(IsHeadlineYellow, {0, 300, kWidth, 360}), 2000);
+  EXPECT_GT(win.StrokeEdges(IsHeadlineYellow, 300, 360), 600);
+  EXPECT_GT(win.Count(IsButtonGreen, lowButton), lowButton.area() / 2);
+}
+
+}  // namespace
