@@ -21,9 +21,11 @@
 #include <vector>
 
 #include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/SqliteAnalyticsOutbox.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
+#include "support/SliceRunnerProcess.h"
 
 namespace {
 
@@ -449,4 +451,24 @@ TEST(SqliteSettingsStore, ASnapshotReadsWithoutWritingAnything) {
   EXPECT_THROW(SqliteSettingsStore::ReadSnapshot(path), StoreError);
   EXPECT_EQ(ReadFile(path), "not a store at all");
   EXPECT_TRUE(DamagedNames(folder.Path()).empty()) << "nothing is moved aside";
+}
+
+// Another program (the store command) opening and closing the file while the game holds it
+// open twice (its store and its analytics outbox) must not take the game's store for unused:
+// if it did, it would delete the game's log and every later write of the game would be lost.
+TEST(SqliteSettingsStore, WritesOfAGameHoldingTheFileTwiceSurviveAnotherProgramClosingIt) {
+  const TempFolder folder;
+  const fs::path path = folder.Path() / "progress.db";
+  const auto game = OpenSilently(path);
+  std::ostringstream diagnostics;
+  const auto outbox = engine::SqliteAnalyticsOutbox::Open(path, diagnostics);
+  // A program of its own, not a fork: a forked child would inherit SQLite's view of the locks.
+  const auto otherProgramReads = [&] {
+    return testing_support::RunSliceRunner(folder.Path(), {"store", "get", "LEVEL", "--store", path.string()})
+        .out;
+  };
+  EXPECT_EQ(otherProgramReads(), "0\n");
+  game->SetInt("LEVEL", 7);
+  EXPECT_TRUE(fs::exists(path.string() + "-wal")) << "the game's log was deleted under it";
+  EXPECT_EQ(otherProgramReads(), "7\n") << "another program does not see what the game wrote";
 }

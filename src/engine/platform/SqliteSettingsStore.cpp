@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -111,12 +110,24 @@ int QueryInt(sqlite3* database, const char* sql, const fs::path& path) {
   return sqlite3_column_int(QueryFirstRow(database, sql, path).get(), 0);
 }
 
+// Reads the header through SQLite's own file layer, never a descriptor of our own: POSIX locks
+// belong to the process, so closing any other descriptor of the file would drop the locks of
+// connections this process already holds on it (the game opens its store and its outbox), and
+// another program closing the file would then take it for unused and delete the game's log.
 bool StartsAsSqliteFile(const fs::path& path) {
   static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const Database database(raw);
+  sqlite3_file* file = nullptr;
+  if (opened != SQLITE_OK ||
+      sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return false;
+  }
   std::array<char, kMagic.size()> header{};
-  std::ifstream file(path, std::ios::binary);
-  file.read(header.data(), header.size());
-  return file && std::string_view(header.data(), header.size()) == kMagic;
+  return file->pMethods->xRead(file, header.data(), static_cast<int>(header.size()), 0) == SQLITE_OK &&
+         std::string_view(header.data(), header.size()) == kMagic;
 }
 
 // SQLite would only say "unable to open" or "readonly database"; name what is wrong instead.

@@ -1,0 +1,69 @@
+// The game's window as a person ends it: a request to quit (closing the window, or the session
+// asking the program to stop, which SDL delivers the same way) ends the game at once, cleanly,
+// with what it saved intact.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/SliceRunnerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunSliceRunner;
+using testing_support::TempFolder;
+
+// Starts the game in its window without waiting for it.
+pid_t StartGame(const fs::path& store) {
+  std::vector<std::string> arguments{SLICE_RUNNER_BINARY, "--store", store.string()};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  EXPECT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  return child;
+}
+
+TEST(WindowLifecycle, AQuitRequestEndsTheGameCleanlyWithItsProgressSaved) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "no display: run the suite through scripts/test, which starts Xvfb";
+  TempFolder folder;
+  const fs::path store = folder.Path() / "progress.db";
+  const pid_t game = StartGame(store);
+  ASSERT_GT(game, 0);
+  // The first start writes its defaults as soon as the level is built.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (RunSliceRunner(folder.Path(), {"store", "get", "PREFS_INITED", "--store", store.string()}).out !=
+             "1\n" &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  kill(game, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(RunSliceRunner(folder.Path(), {"store", "list", "--store", store.string()}).out,
+            "LEVEL=0\nMUSIC=1\nPREFS_INITED=1\nSOUNDS=1\nVIBRATIONS=1\nWEAPON_LEVEL=0\nWEAPON_PROGRESS=0\n");
+}
+
+TEST(WindowLifecycle, AWrongScriptIsRefusedBeforeTheWindowOpensOrTheStoreIsMade) {
+  TempFolder folder;
+  std::ofstream(folder.Path() / "bad.script") << "at 1 click start\nat 2 jump\n";
+  const testing_support::Outcome run =
+      RunSliceRunner(folder.Path(), {"--store", (folder.Path() / "progress.db").string(), "--script",
+                                     (folder.Path() / "bad.script").string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("bad.script:2:"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(folder.Path() / "progress.db"));
+}
+
+}  // namespace
