@@ -1,5 +1,7 @@
 #include "app/desktop/window/GlWindow.h"
 
+#include "app/desktop/window/DriverAllocations.h"
+
 namespace app {
 namespace {
 
@@ -41,6 +43,7 @@ GlWindow::GlWindow(const WindowSettings& settings) {
     SDL_DestroyWindow(window_);
     Fail("cannot get an OpenGL 3.3 core context");
   }
+  KeepDriverLoadedForTheLeakChecker();
   // Adaptive vsync where the driver has it, plain vsync otherwise.
   vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 }
