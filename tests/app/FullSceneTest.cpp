@@ -43,40 +43,20 @@
 #include "scene/LevelScene.h"
 #include "scene/looks/LookParts.h"
 #include "scene/looks/RunnerLook.h"
+#include "support/SceneRun.h"
 
 namespace {
 
 using engine::GameObject;
 
-class FullScene {
+class FullScene : public testing_support::SceneRun {
  public:
-  explicit FullScene(int width = 540, int height = 960) : application_(Services(), 5) {
-    screen_.Resize(width, height);
-    application_.AddScene(scene::BuildLevelScene);
-    application_.LoadSceneNow(0);
-  }
-  FullScene(const FullScene&) = delete;
-  FullScene& operator=(const FullScene&) = delete;
-  // The registry outlives the scene; leave it as the run found it.
-  ~FullScene() {
-    game::Global::gameManager = nullptr;
-    game::Global::screensManager = nullptr;
-    game::Global::prefabsManager = nullptr;
-    game::Global::soundsManager = nullptr;
-    game::Global::vibrationsManager = nullptr;
-    game::Global::musicsManager = nullptr;
-    game::Global::curveAnimManager = nullptr;
-  }
+  explicit FullScene(int width = 540, int height = 960) : SceneRun(scene::BuildLevelScene, width, height) {}
 
-  engine::Scene& scene() { return application_.scene(); }
-  const engine::Screen& screen() const { return screen_; }
   game::GameManager& manager() { return *game::Global::gameManager; }
   game::ScreensManager& screens() { return *game::Global::screensManager; }
   game::Boss& boss() { return *manager()._itemsGenerator->GetComponentInChildren<game::Boss>(); }
 
-  void RunFor(double seconds) {
-    for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
-  }
   // A finger put down and lifted at one pixel, as a tap on the phone.
   void Tap(engine::Vector2 pixel) {
     engine::EventSystem& events = engine::EventSystem::Of(scene());
@@ -84,7 +64,7 @@ class FullScene {
     events.PointerUp(0, pixel);
   }
   engine::Vector2 Centre() const {
-    return {static_cast<float>(screen_.width) / 2, static_cast<float>(screen_.height) / 2};
+    return {static_cast<float>(screen().width) / 2, static_cast<float>(screen().height) / 2};
   }
   GameObject* TopObjectAt(engine::Vector2 pixel) {
     engine::Graphic* hit = engine::EventSystem::Of(scene()).RaycastTop(pixel);
@@ -97,8 +77,8 @@ class FullScene {
     for (int column = 0; column < 9; ++column) {
       for (int row = 0; row < 16; ++row) {
         const engine::Vector2 pixel{
-            (static_cast<float>(column) + 0.5f) * static_cast<float>(screen_.width) / 9,
-            (static_cast<float>(row) + 0.5f) * static_cast<float>(screen_.height) / 16};
+            (static_cast<float>(column) + 0.5f) * static_cast<float>(screen().width) / 9,
+            (static_cast<float>(row) + 0.5f) * static_cast<float>(screen().height) / 16};
         const GameObject* hit = TopObjectAt(pixel);
         if (hit != &playArea && !(hit && hit->GetComponent<engine::Button>())) {
           ADD_FAILURE() << (hit ? hit->name() : "nothing") << " takes a touch at " << pixel.x << ", "
@@ -118,18 +98,6 @@ class FullScene {
   static bool Shown(const game::UIScreen& screen) {
     return screen.gameObject().activeInHierarchy() && engine::CanvasGroup::AlphaAt(screen.gameObject()) > 0;
   }
-
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
-    return services;
-  }
-
-  engine::MemorySettingsStore store_;
-  engine::Screen screen_;
-  engine::Application application_;
 };
 
 std::vector<engine::Button*> ButtonsNamed(engine::Scene& scene, const std::string& name) {

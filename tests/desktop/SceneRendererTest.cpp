@@ -26,6 +26,7 @@
 #include "game/managers/Global.h"
 #include "scene/LevelScene.h"
 #include "scene/looks/BossLook.h"
+#include "support/SceneRun.h"
 
 namespace {
 
@@ -37,43 +38,10 @@ using engine::Vector3;
 constexpr int kTargetWidth = 540;
 constexpr int kTargetHeight = 960;
 
-// An application running one scene made by a builder, on a screen the size of the test's target.
-class World {
+// A scene on a screen the size of the test's target.
+class World : public testing_support::SceneRun {
  public:
-  explicit World(std::function<void(engine::Scene&)> build) : application_(Services(), 3) {
-    screen_.Resize(kTargetWidth, kTargetHeight);
-    application_.AddScene(std::move(build));
-    application_.LoadSceneNow(0);
-  }
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
-  // The level's managers register themselves globally; leave the registry as it was found.
-  ~World() {
-    game::Global::gameManager = nullptr;
-    game::Global::screensManager = nullptr;
-    game::Global::prefabsManager = nullptr;
-    game::Global::soundsManager = nullptr;
-    game::Global::vibrationsManager = nullptr;
-    game::Global::musicsManager = nullptr;
-    game::Global::curveAnimManager = nullptr;
-  }
-
-  engine::Scene& scene() { return application_.scene(); }
-  void RunFor(double seconds) {
-    for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
-  }
-
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
-    return services;
-  }
-
-  engine::MemorySettingsStore store_;
-  engine::Screen screen_;
-  engine::Application application_;
+  explicit World(engine::SceneBuilder build) : SceneRun(std::move(build), kTargetWidth, kTargetHeight, 3) {}
 };
 
 // A main camera at the origin looking along +z.

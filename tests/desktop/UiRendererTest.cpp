@@ -21,6 +21,7 @@
 #include "game/managers/ScreensManager.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "scene/LevelScene.h"
+#include "support/SceneRun.h"
 
 namespace {
 
@@ -33,39 +34,7 @@ constexpr Color kClear{0.1f, 0.1f, 0.3f, 1};
 constexpr float kUnitsPerPixel = 2;
 
 // The whole level as the game loads it, on the test's screen.
-class LevelScene {
- public:
-  LevelScene() : application_(Services(), 5) {
-    screen_.Resize(540, 960);
-    application_.AddScene(scene::BuildLevelScene);
-    application_.LoadSceneNow(0);
-  }
-  LevelScene(const LevelScene&) = delete;
-  LevelScene& operator=(const LevelScene&) = delete;
-  ~LevelScene() {
-    game::Global::gameManager = nullptr;
-    game::Global::screensManager = nullptr;
-    game::Global::prefabsManager = nullptr;
-    game::Global::soundsManager = nullptr;
-    game::Global::vibrationsManager = nullptr;
-    game::Global::musicsManager = nullptr;
-    game::Global::curveAnimManager = nullptr;
-  }
-
-  engine::Scene& scene() { return application_.scene(); }
-
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
-    return services;
-  }
-
-  engine::MemorySettingsStore store_;
-  engine::Screen screen_;
-  engine::Application application_;
-};
+using LevelScene = testing_support::SceneRun;
 
 class UiRendererTest : public testing_support::GlTestContext {
  protected:

@@ -4,7 +4,6 @@
 
 #include "app/headless/Report.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/managers/PrefsKeys.h"
 
 namespace app {
 namespace {
@@ -19,13 +18,9 @@ HeadlessRun::HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings
     : settings_(std::move(settings)),
       services_(store, settings_.width, settings_.height),
       application_(services_.Links(), settings_.seed) {
-  application_.AddScene(std::move(levelScene));
-  // Read before the load: a very first start writes the first-start values once the level is built.
-  const int firstLevel = store.GetInt(game::PrefsKeys::LEVEL);
-  application_.LoadSceneNow(0);
-  driver_ =
-      std::make_unique<PlayDriver>(application_, store, services_.keyboard, std::move(settings_.script),
-                                   settings_.autopilotLevels, settings_.width, settings_.height, firstLevel);
+  driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
+                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
+                               settings_.height);
 }
 
 void HeadlessRun::Run() {

@@ -10,9 +10,9 @@
 #include "app/headless/Script.h"
 #include "app/headless/ScriptPlayer.h"
 #include "app/headless/Touches.h"
+#include "engine/core/Application.h"
 
 namespace engine {
-class Application;
 class SettingsStore;
 }  // namespace engine
 
@@ -24,6 +24,12 @@ class ScriptedKeyboard;
 // fingers they move, the script's progress, the autopilot and the view of the current level.
 class PlayDriver {
  public:
+  // Loads the level scene for the first time and makes the driver for it.
+  static std::unique_ptr<PlayDriver> Launch(engine::Application& application, engine::SceneBuilder levelScene,
+                                            engine::SettingsStore& store, ScriptedKeyboard& keyboard,
+                                            std::vector<ScriptCommand> script, int autopilotLevels,
+                                            int windowWidth, int windowHeight);
+
   // Made right after the first load; firstLevel is the saved level read before it.
   PlayDriver(engine::Application& application, engine::SettingsStore& store, ScriptedKeyboard& keyboard,
              std::vector<ScriptCommand> script, int autopilotLevels, int windowWidth, int windowHeight,

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "app/desktop/gl/FramePixels.h"
-#include "engine/platform/SettingsStore.h"
-#include "game/managers/PrefsKeys.h"
 
 namespace app {
 namespace {
@@ -35,13 +33,9 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       services_(store, analytics, diagnostics),
       application_(services_.Links(), settings_.seed) {
   events_ = std::make_unique<WindowEvents>(window_, services_, application_);
-  application_.AddScene(std::move(levelScene));
-  // Read before the load: a very first start writes the first-start values once the level is built.
-  const int firstLevel = store.GetInt(game::PrefsKeys::LEVEL);
-  application_.LoadSceneNow(0);
-  driver_ =
-      std::make_unique<PlayDriver>(application_, store, services_.keyboard, std::move(settings_.script),
-                                   settings_.autopilotLevels, settings_.width, settings_.height, firstLevel);
+  driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
+                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
+                               settings_.height);
 }
 
 bool DesktopRun::Finished() const {

@@ -1,0 +1,59 @@
+#pragma once
+
+// A scene made by a builder (the whole level by default) running in an application with an
+// in-memory store and a screen of a chosen size, stepped in frames of 1/60 s.
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/Screen.h"
+#include "game/managers/Global.h"
+#include "scene/LevelScene.h"
+
+namespace testing_support {
+
+class SceneRun {
+ public:
+  explicit SceneRun(engine::SceneBuilder build = scene::BuildLevelScene, int width = 540, int height = 960,
+                    std::uint64_t seed = 5)
+      : application_(Services(), seed) {
+    screen_.Resize(width, height);
+    application_.AddScene(std::move(build));
+    application_.LoadSceneNow(0);
+  }
+  SceneRun(const SceneRun&) = delete;
+  SceneRun& operator=(const SceneRun&) = delete;
+  // The level's managers register themselves in the registry, which outlives the scene; leave it
+  // as the run found it.
+  ~SceneRun() {
+    game::Global::gameManager = nullptr;
+    game::Global::screensManager = nullptr;
+    game::Global::prefabsManager = nullptr;
+    game::Global::soundsManager = nullptr;
+    game::Global::vibrationsManager = nullptr;
+    game::Global::musicsManager = nullptr;
+    game::Global::curveAnimManager = nullptr;
+  }
+
+  engine::Scene& scene() { return application_.scene(); }
+  const engine::Screen& screen() const { return screen_; }
+  void RunFor(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
+  }
+
+ private:
+  engine::Services Services() {
+    engine::Services services;
+    services.store = &store_;
+    services.screen = &screen_;
+    return services;
+  }
+
+  engine::MemorySettingsStore store_;
+  engine::Screen screen_;
+  engine::Application application_;
+};
+
+}  // namespace testing_support
