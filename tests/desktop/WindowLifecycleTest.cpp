@@ -66,4 +66,15 @@ TEST(WindowLifecycle, AWrongScriptIsRefusedBeforeTheWindowOpensOrTheStoreIsMade)
   EXPECT_FALSE(fs::exists(folder.Path() / "progress.db"));
 }
 
+TEST(WindowLifecycle, WithoutADisplayTheGameSaysSoAndFails) {
+  TempFolder folder;
+  const testing_support::Outcome run = RunSliceRunner(
+      folder.Path(), {"--store", (folder.Path() / "progress.db").string()},
+      {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("slice-runner: no display to open the game's window on"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
 }  // namespace

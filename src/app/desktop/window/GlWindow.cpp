@@ -1,5 +1,7 @@
 #include "app/desktop/window/GlWindow.h"
 
+#include <string_view>
+
 #include "app/desktop/window/DriverAllocations.h"
 
 namespace app {
@@ -26,6 +28,14 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
     Fail("cannot start SDL's video");
+  // Without a display SDL falls back to drawing where nobody sees it; a player must be told
+  // instead. Asking for such a driver by name still gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy")) {
+    SDL_Quit();
+    throw SdlError("no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }
