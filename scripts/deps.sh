@@ -4,8 +4,8 @@
 BUILD_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libstb-dev fonts-dejavu-core
   libgl1-mesa-dri)
-# Xvfb gives the window tests a display on machines without one.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# Xvfb gives the window tests a display on machines without one; xdotool moves its mouse.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 
 missing_packages() {
   local pkg

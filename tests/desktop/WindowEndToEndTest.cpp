@@ -188,4 +188,38 @@ TEST_F(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
   EXPECT_GT(win.Count(IsButtonGreen, lowButton), lowButton.area() / 2);
 }
 
+// The real mouse, through the window system: a click on START, then the button held on the
+// road and dragged, as a player does; K and Esc from the keyboard.
+TEST(WindowMouse, AClickStartsTheLevelAndAHeldDragRunsIt) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "no display: run the suite through scripts/test, which starts Xvfb";
+  TempFolder folder;
+  const fs::path pictures = folder.Path() / "Pictures";
+  const pid_t game = testing_support::StartSliceRunner({"--store", (folder.Path() / "progress.db").string()},
+                                                       {{"XDG_PICTURES_DIR", pictures.string()}});
+  ASSERT_GT(game, 0);
+  const std::string player =
+      "timeout 60 xdotool search --sync --name 'Slice Runner' windowfocus --sync %1"
+      " mousemove --window %1 270 775 click 1 sleep 6"
+      " mousemove --window %1 270 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 sleep 2"
+      " key k sleep 1 mouseup 1 key Escape";
+  EXPECT_EQ(std::system(player.c_str()), 0) << "xdotool could not play";
+  EXPECT_EQ(testing_support::WaitForExit(game), 0) << "Esc must end the game cleanly";
+  std::vector<fs::path> shots;
+  if (fs::is_directory(pictures / "slice-runner")) {
+    for (const auto& entry : fs::directory_iterator(pictures / "slice-runner")) shots.push_back(entry.path());
+  }
+  ASSERT_EQ(shots.size(), 1u);
+  const Picture run(shots.front());
+  ASSERT_TRUE(run.loaded());
+  // The play screen's restart button in the top left, no start button, the runner on the road.
+  const auto isRestartOrange = [](Rgb c) {
+    return std::abs(c.r - 0xFF) < 30 && std::abs(c.g - 0x9F) < 30 && std::abs(c.b - 0x1C) < 40;
+  };
+  const Box restart{25, 25, 110, 60};
+  EXPECT_GT(run.Count(isRestartOrange, restart), restart.area() / 2);
+  EXPECT_LT(run.Count(IsButtonGreen, {140, 740, 400, 810}), 100);
+  EXPECT_GT(run.Count(IsRunnerShirt, {60, 520, 480, 800}), 150);
+}
+
 }  // namespace

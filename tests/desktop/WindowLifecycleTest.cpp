@@ -3,8 +3,6 @@
 // with what it saved intact.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,23 +18,12 @@ namespace fs = std::filesystem;
 using testing_support::RunSliceRunner;
 using testing_support::TempFolder;
 
-// Starts the game in its window without waiting for it.
-pid_t StartGame(const fs::path& store) {
-  std::vector<std::string> arguments{SLICE_RUNNER_BINARY, "--store", store.string()};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  EXPECT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-  return child;
-}
-
 TEST(WindowLifecycle, AQuitRequestEndsTheGameCleanlyWithItsProgressSaved) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr)
       << "no display: run the suite through scripts/test, which starts Xvfb";
   TempFolder folder;
   const fs::path store = folder.Path() / "progress.db";
-  const pid_t game = StartGame(store);
+  const pid_t game = testing_support::StartSliceRunner({"--store", store.string()});
   ASSERT_GT(game, 0);
   // The first start writes its defaults as soon as the level is built.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -47,10 +34,7 @@ TEST(WindowLifecycle, AQuitRequestEndsTheGameCleanlyWithItsProgressSaved) {
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(game, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(game, &status, 0), game);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(testing_support::WaitForExit(game), 0);
   EXPECT_EQ(RunSliceRunner(folder.Path(), {"store", "list", "--store", store.string()}).out,
             "LEVEL=0\nMUSIC=1\nPREFS_INITED=1\nSOUNDS=1\nVIBRATIONS=1\nWEAPON_LEVEL=0\nWEAPON_PROGRESS=0\n");
 }

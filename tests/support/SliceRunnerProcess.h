@@ -117,4 +117,26 @@ inline Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> 
   return run;
 }
 
+// Starts the real slice-runner binary without waiting for it; its output goes where the test's goes.
+inline pid_t StartSliceRunner(std::vector<std::string> arguments,
+                              const std::vector<EnvironmentChange>& changes = {}) {
+  arguments.insert(arguments.begin(), SLICE_RUNNER_BINARY);
+  std::vector<std::string> environment = ChildEnvironment(changes);
+  const std::vector<char*> argv = Pointers(arguments);
+  const std::vector<char*> envp = Pointers(environment);
+  pid_t child = 0;
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    ADD_FAILURE() << "cannot start " << argv[0];
+    return -1;
+  }
+  return child;
+}
+
+// Waits for a child to end: its exit status, or 128 + the signal that ended it.
+inline int WaitForExit(pid_t child) {
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 }  // namespace testing_support

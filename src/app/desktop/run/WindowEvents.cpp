@@ -26,9 +26,9 @@ void WindowEvents::Poll() {
 
 void WindowEvents::FollowDrawableSize() {
   const SDL_Point drawable = window_->drawableSize();
+  pointers_.SetDrawableHeight(drawable.y);
   if (drawable.x == services_->screen.width && drawable.y == services_->screen.height) return;
   services_->screen.Resize(drawable.x, drawable.y);
-  pointers_.SetDrawableHeight(drawable.y);
 }
 
 engine::Vector2 WindowEvents::MousePixel(int x, int y) const {
