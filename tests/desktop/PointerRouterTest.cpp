@@ -79,4 +79,12 @@ TEST_F(PointerRouterTest, LosingFocusLetsGoOfEveryPointer) {
   EXPECT_TRUE(pointer(0)->pressed) << "ids are free again after a focus loss";
 }
 
+TEST_F(PointerRouterTest, LosingFocusLeavesAFingerItDidNotPutDown) {
+  events().PointerDown(5, {50, 50});
+  router_.FingerDown(events(), 1, {10, 10});
+  router_.ReleaseAll(events());
+  EXPECT_FALSE(pointer(0)->pressed);
+  EXPECT_TRUE(pointer(5)->pressed) << "a scripted finger must not be lifted by the window's focus";
+}
+
 }  // namespace

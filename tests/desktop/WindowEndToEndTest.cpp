@@ -191,20 +191,24 @@ TEST_F(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
 // The real mouse, through the window system: a click on START, then the button held on the
 // road and dragged, as a player does; K and Esc from the keyboard.
 TEST(WindowMouse, AClickStartsTheLevelAndAHeldDragRunsIt) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
-      << "no display: run the suite through scripts/test, which starts Xvfb";
+  // Its own display: the mouse and keys go to whatever window is under or in focus.
+  const testing_support::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "cannot start Xvfb";
   TempFolder folder;
   const fs::path pictures = folder.Path() / "Pictures";
-  const pid_t game = testing_support::StartSliceRunner({"--store", (folder.Path() / "progress.db").string()},
-                                                       {{"XDG_PICTURES_DIR", pictures.string()}});
+  const pid_t game = testing_support::StartSliceRunner(
+      {"--store", (folder.Path() / "progress.db").string()},
+      {{"XDG_PICTURES_DIR", pictures.string()}, {"DISPLAY", display.name()}});
   ASSERT_GT(game, 0);
   const std::string player =
-      "timeout 60 xdotool search --sync --name 'Slice Runner' windowfocus --sync %1"
+      "DISPLAY=" + display.name() +
+      " timeout 60 xdotool search --sync --name 'Slice Runner' windowfocus --sync %1"
       " mousemove --window %1 270 775 click 1 sleep 6"
       " mousemove --window %1 270 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 sleep 2"
       " key k sleep 1 mouseup 1 key Escape";
   EXPECT_EQ(std::system(player.c_str()), 0) << "xdotool could not play";
-  EXPECT_EQ(testing_support::WaitForExit(game), 0) << "Esc must end the game cleanly";
+  EXPECT_EQ(testing_support::WaitForExit(game, std::chrono::seconds(30)), 0)
+      << "Esc must end the game cleanly";
   std::vector<fs::path> shots;
   if (fs::is_directory(pictures / "slice-runner")) {
     for (const auto& entry : fs::directory_iterator(pictures / "slice-runner")) shots.push_back(entry.path());

@@ -3,11 +3,14 @@
 // Runs the real slice-runner binary from a test, in a scratch folder of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -132,11 +136,60 @@ inline pid_t StartSliceRunner(std::vector<std::string> arguments,
   return child;
 }
 
-// Waits for a child to end: its exit status, or 128 + the signal that ended it.
-inline int WaitForExit(pid_t child) {
+// Waits for a child to end: its exit status, or 128 + the signal that ended it. A child still
+// running after `patience` is killed, so that a test fails instead of hanging.
+inline int WaitForExit(pid_t child, std::chrono::seconds patience = std::chrono::seconds(60)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "process " << child << " did not end; killed";
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// A display of the test's own (a private Xvfb) for as long as it lives, for tests whose input
+// must reach their window alone while other tests open windows on the shared display.
+class PrivateDisplay {
+ public:
+  PrivateDisplay() {
+    std::array<int, 2> numberPipe{};
+    if (pipe(numberPipe.data()) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 9);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> arguments{"Xvfb", "-displayfd",  "9",         "-screen",
+                                       "0",    "800x1000x24", "-nolisten", "tcp"};
+    const std::vector<char*> argv = Pointers(arguments);
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) server_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(numberPipe[1]);
+    char digit = 0;
+    while (server_ > 0 && read(numberPipe[0], &digit, 1) == 1 && digit != '\n') name_ += digit;
+    close(numberPipe[0]);
+    if (!name_.empty()) name_ = ":" + name_;
+  }
+  ~PrivateDisplay() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+  // ":N", or empty when Xvfb could not be started.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
 
 }  // namespace testing_support

@@ -98,10 +98,17 @@ void EventSystem::PointerUp(int pointerId, Vector2 screenPixel) {
 }
 
 void EventSystem::CancelAll() {
-  for (auto& [id, state] : pointers_) {
-    if (state.data.pressed) Release(state, nullptr);
-    UpdateHover(state, nullptr);
-  }
+  for (auto& [id, state] : pointers_) Cancel(state);
+}
+
+void EventSystem::Cancel(int pointerId) {
+  const auto found = pointers_.find(pointerId);
+  if (found != pointers_.end()) Cancel(found->second);
+}
+
+void EventSystem::Cancel(PointerState& state) {
+  if (state.data.pressed) Release(state, nullptr);
+  UpdateHover(state, nullptr);
 }
 
 void EventSystem::Release(PointerState& state, GameObject* releasedOver) {

@@ -39,6 +39,8 @@ class EventSystem : public SceneSystem {
   void PointerUp(int pointerId, Vector2 screenPixel);
   // Focus lost: every held pointer is released (no click) and nothing stays hovered.
   void CancelAll();
+  // The same for one pointer: released if held (no click), hovering nothing.
+  void Cancel(int pointerId);
 
   // The topmost graphic that takes pointer hits at a screen pixel: canvases by sortingOrder,
   // inside a canvas later siblings over earlier ones and children over their parent; only
@@ -80,6 +82,7 @@ class EventSystem : public SceneSystem {
   static void Send(const ObjectRef& target, Call&& call);
 
   PointerState& StateOf(int pointerId);
+  void Cancel(PointerState& state);
   GameObject* HitObject(Vector2 screenPixel) const;
   void Release(PointerState& state, GameObject* releasedOver);
   void UpdateHover(PointerState& state, GameObject* hit);

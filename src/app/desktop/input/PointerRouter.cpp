@@ -54,7 +54,8 @@ void PointerRouter::FingerUp(engine::EventSystem& events, std::int64_t finger, e
 }
 
 void PointerRouter::ReleaseAll(engine::EventSystem& events) {
-  events.CancelAll();
+  events.Cancel(engine::EventSystem::kMousePointerId);
+  for (const auto& [finger, id] : fingers_) events.Cancel(id);
   Forget();
 }
 

@@ -29,7 +29,8 @@ class PointerRouter {
   void FingerMove(engine::EventSystem& events, std::int64_t finger, engine::Vector2 pixel);
   void FingerUp(engine::EventSystem& events, std::int64_t finger, engine::Vector2 pixel);
 
-  // Focus lost: every pointer is let go, so nothing stays held or hovered.
+  // Focus lost: every pointer of the window is let go (no click), so nothing stays held or
+  // hovered. Fingers a script or the autopilot holds are theirs, and stay.
   void ReleaseAll(engine::EventSystem& events);
   // A new scene has its own event system, which has seen none of the pointers held.
   void Forget();
