@@ -5,11 +5,13 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/SliceRunnerProcess.h"
@@ -189,21 +191,26 @@ TEST_F(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
 }
 
 // The real mouse, through the window system: a click on START, then the button held on the
-// road and dragged, as a player does; K and Esc from the keyboard.
+// road and dragged, as a player does (after the intro's 4-second camera move, with room for a
+// slow machine), K and Esc from the keyboard.
 TEST(WindowMouse, AClickStartsTheLevelAndAHeldDragRunsIt) {
   // Its own display: the mouse and keys go to whatever window is under or in focus.
   const testing_support::PrivateDisplay display;
   ASSERT_FALSE(display.name().empty()) << "cannot start Xvfb";
   TempFolder folder;
   const fs::path pictures = folder.Path() / "Pictures";
+  const fs::path store = folder.Path() / "progress.db";
   const pid_t game = testing_support::StartSliceRunner(
-      {"--store", (folder.Path() / "progress.db").string()},
-      {{"XDG_PICTURES_DIR", pictures.string()}, {"DISPLAY", display.name()}});
+      {"--store", store.string()}, {{"XDG_PICTURES_DIR", pictures.string()}, {"DISPLAY", display.name()}});
   ASSERT_GT(game, 0);
+  // Clicks before the level is there would find no button; give the intro a moment to show.
+  EXPECT_TRUE(testing_support::WaitUntilStored(folder.Path(), store, "PREFS_INITED", "1"))
+      << "the game did not start";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const std::string player =
       "DISPLAY=" + display.name() +
       " timeout 60 xdotool search --sync --name 'Slice Runner' windowfocus --sync %1"
-      " mousemove --window %1 270 775 click 1 sleep 6"
+      " mousemove --window %1 270 775 click 1 sleep 9"
       " mousemove --window %1 270 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 sleep 2"
       " key k sleep 1 mouseup 1 key Escape";
   EXPECT_EQ(std::system(player.c_str()), 0) << "xdotool could not play";

@@ -25,13 +25,8 @@ TEST(WindowLifecycle, AQuitRequestEndsTheGameCleanlyWithItsProgressSaved) {
   const fs::path store = folder.Path() / "progress.db";
   const pid_t game = testing_support::StartSliceRunner({"--store", store.string()});
   ASSERT_GT(game, 0);
-  // The first start writes its defaults as soon as the level is built.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (RunSliceRunner(folder.Path(), {"store", "get", "PREFS_INITED", "--store", store.string()}).out !=
-             "1\n" &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  ASSERT_TRUE(testing_support::WaitUntilStored(folder.Path(), store, "PREFS_INITED", "1"))
+      << "the game did not start";
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(game, SIGTERM);
   EXPECT_EQ(testing_support::WaitForExit(game), 0);

@@ -153,6 +153,19 @@ inline int WaitForExit(pid_t child, std::chrono::seconds patience = std::chrono:
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Waits until the store at `store` holds the value under the key (a game writes its first-start
+// values once its level is built); false when it does not within `patience`.
+inline bool WaitUntilStored(const fs::path& scratch, const fs::path& store, const std::string& key,
+                            const std::string& value,
+                            std::chrono::seconds patience = std::chrono::seconds(60)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (RunSliceRunner(scratch, {"store", "get", key, "--store", store.string()}).out != value + "\n") {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
 // A display of the test's own (a private Xvfb) for as long as it lives, for tests whose input
 // must reach their window alone while other tests open windows on the shared display.
 class PrivateDisplay {
