@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/headless/FrameClock.h"
 #include "app/headless/Touches.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -19,7 +20,6 @@ namespace app {
 namespace {
 
 constexpr int kFinger = 0;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // A person's pauses: to see the intro, to put the finger down, to read the end screen.
 constexpr double kLookSeconds = 0.5;
 constexpr double kReactSeconds = 0.3;
@@ -189,7 +189,7 @@ void Autopilot::Steer(const LevelView& view) {
   WatchFire(view);
   const engine::Vector3 runner = manager->_player->transform().position();
   const float wanted = WantedX(view, runner.x, runner.z);
-  const float step = kLateralSpeed * static_cast<float>(kFrameSeconds);
+  const float step = kLateralSpeed * static_cast<float>(kFixedFrameSeconds);
   const float next = runner.x + std::clamp(wanted - runner.x, -step, step);
   const float fingerX =
       anchorFingerX_ + (next - anchorRunnerX_) * screens->canvasSizeX / kTravelPerCanvasWidth;
@@ -215,7 +215,7 @@ bool Autopilot::FireBurstsWall(const LevelView& view, const PlacedWall& wall, fl
   const game::GameManager* manager = view.gameManager();
   if (!manager->_combo || !manager->_combo->IsFire() || fireDrainPerFrame_ <= 0) return false;
   const game::PlayerMover* mover = manager->_player->MoveControllable();
-  const float perFrame = (mover ? mover->MoveSpeed() : 0) * static_cast<float>(kFrameSeconds);
+  const float perFrame = (mover ? mover->MoveSpeed() : 0) * static_cast<float>(kFixedFrameSeconds);
   if (perFrame <= 0) return false;
   const float framesToWall = (wall.zMin - RunnerHalfFootprint() - runnerZ) / perFrame;
   const float framesOfFire = manager->_combo->Progress() / fireDrainPerFrame_;

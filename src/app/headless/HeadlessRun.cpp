@@ -2,16 +2,11 @@
 
 #include <utility>
 
+#include "app/headless/FrameClock.h"
 #include "app/headless/Report.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace app {
-namespace {
-
-// Frame times are multiples of 1/60, so compare with a little room for rounding.
-constexpr double kTimeSlack = 1e-9;
-
-}  // namespace
 
 HeadlessRun::HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings,
                          engine::SceneBuilder levelScene)
@@ -24,7 +19,7 @@ HeadlessRun::HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings
 }
 
 void HeadlessRun::Run() {
-  while (seconds() < settings_.maxSeconds - kTimeSlack) {
+  while (!Reached(seconds(), settings_.maxSeconds)) {
     driver_->Act(seconds());
     if (driver_->finished()) return;
     Step();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/headless/FrameClock.h"
 #include "app/headless/HeadlessServices.h"
 #include "app/headless/PlayDriver.h"
 #include "engine/core/Application.h"
@@ -30,7 +31,7 @@ struct HeadlessSettings {
 // button taps (from a script, the autopilot or both), with recording platform services.
 class HeadlessRun {
  public:
-  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  static constexpr double kFrameSeconds = kFixedFrameSeconds;
 
   HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings, engine::SceneBuilder levelScene);
   HeadlessRun(const HeadlessRun&) = delete;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
+#include "app/headless/ScriptedKeyboard.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Keyboard.h"
 #include "engine/platform/NoFrameCapture.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingHaptics.h"
@@ -33,17 +32,6 @@ class SoundCounter final : public engine::AudioBackend {
 
  private:
   std::map<std::string, int> starts_;
-};
-
-// A keyboard whose keys are pressed by the script, each down for the one frame that follows.
-class ScriptedKeyboard final : public engine::Keyboard {
- public:
-  bool GetKeyDown(engine::KeyCode key) const override { return down_.contains(key); }
-  void Press(engine::KeyCode key) { down_.insert(key); }
-  void EndFrame() { down_.clear(); }
-
- private:
-  std::set<engine::KeyCode> down_;
 };
 
 // Always the same moment, so that names made from the date (screenshots) repeat run after run.

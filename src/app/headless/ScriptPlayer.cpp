@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/headless/HeadlessServices.h"
+#include "app/headless/FrameClock.h"
+#include "app/headless/ScriptedKeyboard.h"
 #include "app/headless/Touches.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -11,9 +12,6 @@
 
 namespace app {
 namespace {
-
-// A command is due in the frame that starts at or just after its time.
-constexpr double kTimeSlack = 1e-9;
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -33,12 +31,11 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, engine::Applicat
 void ScriptPlayer::RunDue(double now) {
   now_ = now;
   // Holds end in the order they were started when they end in the same frame.
-  while (!releases_.empty() && releases_.front().at <= now + kTimeSlack) {
+  while (!releases_.empty() && Reached(now, releases_.front().at)) {
     touches_->Release(releases_.front().pointerId);
     releases_.erase(releases_.begin());
   }
-  while (!ended_ && next_ < commands_.size() && commands_[next_].at <= now + kTimeSlack)
-    Run(commands_[next_++]);
+  while (!ended_ && next_ < commands_.size() && Reached(now, commands_[next_].at)) Run(commands_[next_++]);
 }
 
 void ScriptPlayer::Run(const ScriptCommand& command) {

@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "app/desktop/gl/FramePixels.h"
+#include "app/headless/FrameClock.h"
 
 namespace app {
 namespace {
 
-constexpr double kFixedFrameSeconds = 1.0 / 60.0;
 // A long stall (a dragged window, a debugger) must not make the game leap ahead.
 constexpr double kLongestFrameSeconds = 0.1;
-// Frame times are multiples of 1/60 with a fixed step, so compare with a little room for rounding.
-constexpr double kTimeSlack = 1e-9;
 
 using Clock = std::chrono::steady_clock;
 
@@ -31,22 +29,22 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
       uiRenderer_(FontPath("DejaVuSans.ttf"), FontPath("DejaVuSans-Bold.ttf")),
       services_(store, analytics, diagnostics),
-      application_(services_.Links(), settings_.seed) {
-  events_ = std::make_unique<WindowEvents>(window_, services_, application_);
+      application_(services_.Links(), settings_.seed),
+      events_(window_, services_, application_) {
   driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
                                std::move(settings_.script), settings_.autopilotLevels, settings_.width,
                                settings_.height);
 }
 
 bool DesktopRun::Finished() const {
-  if (events_->quitRequested() || driver_->finished()) return true;
-  return settings_.maxSeconds && playedSeconds_ >= *settings_.maxSeconds - kTimeSlack;
+  if (events_.quitRequested() || driver_->finished()) return true;
+  return settings_.maxSeconds && Reached(playedSeconds_, *settings_.maxSeconds);
 }
 
 void DesktopRun::Run() {
   Clock::time_point last = Clock::now();
   for (bool first = true;; first = false) {
-    events_->Poll();
+    events_.Poll();
     driver_->Act(playedSeconds_);
     if (Finished()) return;
     const Clock::time_point now = Clock::now();
@@ -67,7 +65,7 @@ void DesktopRun::Frame(double delta, double realDelta) {
   services_.keyboard.EndFrame();
   services_.haptics.Update(realSeconds_);
   driver_->FollowLoads();
-  if (application_.loadCount() != load) events_->SceneReplaced();
+  if (application_.loadCount() != load) events_.SceneReplaced();
   Draw();
 }
 

@@ -58,8 +58,8 @@ class DesktopRun {
   UiRenderer uiRenderer_;
   DesktopServices services_;
   engine::Application application_;
+  WindowEvents events_;
   std::unique_ptr<PlayDriver> driver_;
-  std::unique_ptr<WindowEvents> events_;
   FrameStats stats_;
   // Seconds since the launch on the game's frame clock, which the script's times count.
   double playedSeconds_ = 0;
