@@ -29,6 +29,10 @@ struct Part {
   bool anyTrigger = false;
   bool anySolid = false;
   bool inWorld = false;
+  // A kinematic group that has not moved yet is flagged static for Bullet as well: Bullet then
+  // leaves it out of the bodies it integrates, saves and re-bounds every step. Its first move
+  // takes it out of the world and back in as a plain kinematic body.
+  bool frozen = false;
   // Up to this dispatch (numbered by the TriggerTracker) the part's pairs are tested even at rest:
   // it was added, moved or changed.
   std::uint32_t refreshThrough = 0;

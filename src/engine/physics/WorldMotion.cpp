@@ -132,6 +132,7 @@ void WorldImpl::MoveInGroup(BodyRecord& body, const btTransform& pose) {
 }
 
 void WorldImpl::MovePart(Part& part, const btTransform& pose) {
+  if (part.frozen) Thaw(part);
   btRigidBody& body = *part.body;
   body.setWorldTransform(pose);
   // A kinematic body keeps its last pose there: Bullet derives its velocity from the move.
