@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/CommonOptions.h"
 #include "app/headless/HeadlessRun.h"
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 #include "app/headless/Summary.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"

@@ -1,4 +1,4 @@
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 #include <algorithm>
 #include <array>
