@@ -13,6 +13,8 @@ class GroupCompound final : public btCompoundShape {
   GroupCompound() : btCompoundShape(false, 0) {}
 
   bool hasTree() const { return m_dynamicAabbTree != nullptr; }
+  // Room for the children to come, so a wall's bricks do not regrow the array a dozen times.
+  void Reserve(int children) { m_children.reserve(children); }
   void BuildTree();
 };
 

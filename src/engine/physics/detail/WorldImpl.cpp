@@ -41,6 +41,8 @@ WorldImpl::WorldImpl()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
+  // New and moved bodies find their pairs in one pass per step instead of one search each.
+  broadphase_->m_deferedcollide = true;
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&removal_);
   world_->setGravity(ToBullet(PhysicsWorld::kGravity));
@@ -202,6 +204,12 @@ void WorldImpl::RemoveGroup(std::int32_t index) {
 
 std::int32_t WorldImpl::BodyOfCollider(std::int32_t index) const {
   return static_cast<std::int32_t>(colliders_[static_cast<std::size_t>(index)].body);
+}
+
+std::int32_t WorldImpl::BodyOf(const GameObject& object) const {
+  // A body watches its object's transform for as long as it exists: no search of the components.
+  const Transform& transform = object.transform();
+  return transform.watcher() == &movedTransforms_ ? static_cast<std::int32_t>(transform.watchKey()) : -1;
 }
 
 std::uint32_t WorldImpl::BodyFor(GameObject& object, std::int32_t known) {
@@ -370,7 +378,12 @@ Part& WorldImpl::GroupPart(GroupRecord& group, bool triggers) {
   if (!slot) {
     slot = NewPart(Motion::Kinematic);
     (triggers ? slot->anyTrigger : slot->anySolid) = true;
-    slot->compound = std::make_unique<GroupCompound>();
+    auto compound = std::make_unique<GroupCompound>();
+    // The members are usually the group object's children (a wall's bricks).
+    const int members = group.object->transform().childCount();
+    compound->Reserve(members);
+    slot->children.reserve(static_cast<std::size_t>(members));
+    slot->compound = std::move(compound);
     MakeBody(*slot, *slot->compound, 0, group.pose);
   }
   return *slot;

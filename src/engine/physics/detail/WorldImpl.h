@@ -78,6 +78,8 @@ class WorldImpl {
   void RemoveCollider(std::int32_t index);
   void ColliderChanged(std::int32_t index);
   std::int32_t BodyOfCollider(std::int32_t index) const;
+  // The object's body, -1 when none of its components is in the world.
+  std::int32_t BodyOf(const GameObject& object) const;
 
   std::int32_t AddRigidbody(Rigidbody& rigidbody, std::int32_t body, Vector3 velocity);
   // Returns the body's velocity at the moment it leaves.
