@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "app/FileDescriptor.h"
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 namespace app {
 namespace {
