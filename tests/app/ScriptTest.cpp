@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 namespace app {
 namespace {

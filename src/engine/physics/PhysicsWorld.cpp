@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGroup.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
 

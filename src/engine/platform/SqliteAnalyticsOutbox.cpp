@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/platform/SqliteHandles.h"
+#include "engine/platform/detail/SqliteHandles.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 

@@ -15,7 +15,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/platform/SqliteHandles.h"
+#include "engine/platform/detail/SqliteHandles.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
 

@@ -10,10 +10,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ForceMode.h"
-#include "engine/physics/PairDispatcher.h"
-#include "engine/physics/Part.h"
+#include "engine/physics/detail/PairDispatcher.h"
+#include "engine/physics/detail/Part.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/physics/TriggerTracker.h"
 
 namespace engine {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Autopilot.h"
-#include "app/headless/LevelView.h"
-#include "app/headless/Script.h"
-#include "app/headless/ScriptPlayer.h"
-#include "app/headless/Touches.h"
+#include "app/play/Autopilot.h"
+#include "app/play/LevelView.h"
+#include "app/play/Script.h"
+#include "app/play/ScriptPlayer.h"
+#include "app/play/Touches.h"
 #include "engine/core/Application.h"
 
 namespace engine {

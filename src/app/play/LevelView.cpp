@@ -1,4 +1,4 @@
-#include "app/headless/LevelView.h"
+#include "app/play/LevelView.h"
 
 #include <algorithm>
 #include <array>

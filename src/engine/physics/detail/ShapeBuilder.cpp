@@ -1,10 +1,10 @@
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine::physics_detail {
 

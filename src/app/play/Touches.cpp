@@ -1,4 +1,4 @@
-#include "app/headless/Touches.h"
+#include "app/play/Touches.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "app/headless/Report.h"
+#include "app/play/Report.h"
 
 #include <array>
 #include <map>
@@ -6,10 +6,12 @@
 #include <variant>
 
 #include "app/JsonWriter.h"
-#include "app/headless/Autopilot.h"
-#include "app/headless/HeadlessServices.h"
-#include "app/headless/LevelView.h"
+#include "app/play/Autopilot.h"
+#include "app/play/LevelView.h"
+#include "app/play/SoundCounter.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/RecordingHaptics.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PrefsKeys.h"
 #include "game/managers/SavedProgress.h"
@@ -161,8 +163,8 @@ void WriteLevels(JsonWriter& json, const std::vector<LevelResult>& levels) {
 
 void WriteReport(const ReportSources& sources, std::ostream& out) {
   const LevelView& level = *sources.level;
-  const HeadlessServices& services = *sources.services;
-  engine::SettingsStore& store = *services.store;
+  const PlayRecords& records = sources.records;
+  engine::SettingsStore& store = *records.store;
   const game::GameManager* manager = level.gameManager();
   JsonWriter json(out);
   json.BeginObject()
@@ -175,10 +177,10 @@ void WriteReport(const ReportSources& sources, std::ostream& out) {
   WriteWeapon(json, manager, store);
   WritePlayer(json, manager);
   WriteScreens(json, level);
-  WriteAnalytics(json, services.analytics);
-  WriteHaptics(json, services.haptics);
+  WriteAnalytics(json, *records.analytics);
+  WriteHaptics(json, *records.haptics);
   json.Key("sounds");
-  WriteCounts(json, services.audio.starts());
+  WriteCounts(json, records.sounds->starts());
   WriteStore(json, store);
   WriteLevels(json, *sources.levels);
   json.Key("warnings").BeginArray();

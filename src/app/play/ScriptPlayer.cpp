@@ -1,11 +1,11 @@
-#include "app/headless/ScriptPlayer.h"
+#include "app/play/ScriptPlayer.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/headless/FrameClock.h"
-#include "app/headless/ScriptedKeyboard.h"
-#include "app/headless/Touches.h"
+#include "app/play/FrameClock.h"
+#include "app/play/ScriptedKeyboard.h"
+#include "app/play/Touches.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

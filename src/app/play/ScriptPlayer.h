@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 namespace engine {
 class Application;

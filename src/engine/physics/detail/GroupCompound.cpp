@@ -1,4 +1,4 @@
-#include "engine/physics/GroupCompound.h"
+#include "engine/physics/detail/GroupCompound.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 

@@ -1,4 +1,4 @@
-#include "app/headless/PlayDriver.h"
+#include "app/play/PlayDriver.h"
 
 #include <utility>
 

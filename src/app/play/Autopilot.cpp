@@ -1,10 +1,10 @@
-#include "app/headless/Autopilot.h"
+#include "app/play/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/headless/FrameClock.h"
-#include "app/headless/Touches.h"
+#include "app/play/FrameClock.h"
+#include "app/play/Touches.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/detail/WorldImpl.h"
 
 namespace engine::physics_detail {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/physics/Part.h"
+#include "engine/physics/detail/Part.h"
 #include "engine/physics/TriggerTracker.h"
 
 namespace engine::physics_detail {

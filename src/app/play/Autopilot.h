@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/LevelView.h"
+#include "app/play/LevelView.h"
 #include "engine/math/Vector2.h"
 
 namespace app {

@@ -1,13 +1,13 @@
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <sstream>
+
+#include "app/play/ScriptFile.h"
 
 namespace app {
 namespace {
@@ -17,6 +17,12 @@ using Tokens = std::vector<std::string_view>;
 // The buttons a script may name, as the level scene names their objects.
 constexpr std::array<std::string_view, 9> kButtonNames{"start",  "settings",   "restart", "next", "music",
                                                        "sounds", "vibrations", "reset",   "close"};
+
+// Bounds the line that a message can quote.
+constexpr std::size_t kMaxLineBytes = 4096;
+// How much of a wrong token an error message quotes.
+constexpr std::size_t kQuotedBytes = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A wrong line, before the file and line number are put in front.
 struct LineError {
@@ -36,7 +42,22 @@ Tokens Split(std::string_view line) {
   return tokens;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A token as an error message shows it: printable ASCII only, other bytes as \xNN, and no more
+// than the start of a long one.
+std::string Quoted(std::string_view text) {
+  std::string shown = "'";
+  for (const char c : text.substr(0, kQuotedBytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      shown += c;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      shown += escaped;
+    }
+  }
+  return shown + (text.size() > kQuotedBytes ? "'..." : "'");
+}
 
 double Number(std::string_view token, std::string_view what) {
   double value = 0;
@@ -152,16 +173,20 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, std::string_view f
   std::vector<ScriptCommand> commands;
   int lineNumber = 0;
   double previousAt = 0;
-  std::size_t at = 0;
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (at <= text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++lineNumber;
-    line = line.substr(0, std::min(line.find('#'), line.size()));
-    const Tokens tokens = Split(line);
-    if (tokens.empty()) continue;
     try {
+      if (line.size() > kMaxLineBytes) {
+        throw LineError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+      }
+      line = line.substr(0, std::min(line.find('#'), line.size()));
+      const Tokens tokens = Split(line);
+      if (tokens.empty()) continue;
       commands.push_back(ParseLine(tokens, lineNumber, previousAt, {windowWidth, windowHeight}));
     } catch (const LineError& error) {
       throw ScriptError(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + error.message);
@@ -172,14 +197,7 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, std::string_view f
 }
 
 std::vector<ScriptCommand> LoadScript(const std::string& path, int windowWidth, int windowHeight) {
-  std::error_code ignored;
-  // A folder opens like a file here and then reads as empty.
-  if (std::filesystem::is_directory(path, ignored)) throw ScriptError(path + ": is a folder, not a script");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ScriptError(path + ": cannot be read");
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw ScriptError(path + ": cannot be read");
-  return ParseScript(text, path, windowWidth, windowHeight);
+  return ParseScript(ReadScriptFile(path), path, windowWidth, windowHeight);
 }
 
 }  // namespace app

@@ -4,17 +4,31 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class RecordingAnalytics;
+class RecordingHaptics;
+class SettingsStore;
+}  // namespace engine
+
 namespace app {
 
 class LevelView;
-struct HeadlessServices;
+class SoundCounter;
 struct LevelResult;
+
+// What a platform recorded of the game's requests, for the report.
+struct PlayRecords {
+  engine::SettingsStore* store = nullptr;
+  const engine::RecordingAnalytics* analytics = nullptr;
+  const engine::RecordingHaptics* haptics = nullptr;
+  const SoundCounter* sounds = nullptr;
+};
 
 // Everything a headless run reports at its end.
 struct ReportSources {
   double seconds = 0;
   const LevelView* level = nullptr;
-  const HeadlessServices* services = nullptr;
+  PlayRecords records;
   const std::vector<std::string>* warnings = nullptr;
   const std::vector<LevelResult>* levels = nullptr;
 };

@@ -1,14 +1,14 @@
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/detail/WorldImpl.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGroup.h"
-#include "engine/physics/GroupCompound.h"
+#include "engine/physics/detail/GroupCompound.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PairDispatcher.h"
+#include "engine/physics/detail/PairDispatcher.h"
 
 #include <algorithm>
 
