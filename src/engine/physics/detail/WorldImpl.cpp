@@ -384,6 +384,7 @@ Part& WorldImpl::GroupPart(GroupRecord& group, bool triggers) {
     const int members = group.object->transform().childCount();
     compound->Reserve(members);
     slot->children.reserve(static_cast<std::size_t>(members));
+    slot->group = compound.get();
     slot->compound = std::move(compound);
     MakeBody(*slot, *slot->compound, 0, group.pose);
   }
@@ -496,9 +497,7 @@ void WorldImpl::SettleGroups() {
         RemoveFromWorld(*part);
         continue;
       }
-      auto& compound = static_cast<GroupCompound&>(*part->compound);
-      if (!compound.hasTree()) compound.BuildTree();
-      compound.recalculateLocalAabb();
+      part->compound->recalculateLocalAabb();
       if (part->inWorld) {
         world_->updateSingleAabb(part->body.get());
         part->refreshThrough = tracker_.nextDispatch();
