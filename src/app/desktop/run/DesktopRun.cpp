@@ -54,6 +54,7 @@ void DesktopRun::Run() {
     if (!first) stats_.Add(realDelta);
     Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds),
           realDelta);
+    if (first && settings_.onFirstFrame) settings_.onFirstFrame();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ struct DesktopSettings {
   // Every frame advances the game by 1/60 s whatever the clock says, as a headless run does,
   // so a script replays exactly.
   bool fixedStep = false;
+  // Called once the first frame is on screen; an empty one is skipped.
+  std::function<void()> onFirstFrame;
 };
 
 // The game in a window: the engine's frame loop on the real frame time, the 3D world and the
