@@ -3,7 +3,6 @@
 // Runs the real slice-runner binary after preparing its process: in another working folder, or
 // as a user without privileges (root reads and writes whatever the permissions say).
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -49,19 +48,11 @@ inline Outcome RunPreparedSliceRunner(const fs::path& scratch, std::vector<std::
   }
   close(outFd);
   close(errFd);
-  Outcome run;
   if (child < 0) {
     ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
+    return {};
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  fs::remove(outPath);
-  fs::remove(errPath);
-  return run;
+  return CollectOutcome(child, outPath, errPath);
 }
 
 }  // namespace testing_support
