@@ -450,6 +450,7 @@ std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path,
                                                                std::ostream& diagnostics) {
+  // Before any folder is made: a path no store can be at is left exactly as it is.
   InspectStorePlace(path);
   CreateFolderFor(path);
   try {
@@ -490,15 +491,13 @@ int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
   return row && row->value ? *row->value : defaultValue;
 }
 
-void SqliteSettingsStore::Upsert(std::string_view key, int value) {
+void SqliteSettingsStore::SetInt(std::string_view key, int value) {
   sqlite3_stmt* upsert = connection_->upsert.get();
   const StatementUse use(upsert);
   BindKey(upsert, key);
   sqlite3_bind_int(upsert, 2, value);
   if (sqlite3_step(upsert) != SQLITE_DONE) connection_->Fail("save " + std::string(key));
 }
-
-void SqliteSettingsStore::SetInt(std::string_view key, int value) { Upsert(key, value); }
 
 void SqliteSettingsStore::SetInts(std::span<const std::pair<std::string_view, int>> values) {
   sqlite3* database = connection_->database.get();
@@ -507,7 +506,7 @@ void SqliteSettingsStore::SetInts(std::span<const std::pair<std::string_view, in
     connection_->Fail("start saving several settings at once");
   }
   try {
-    for (const auto& [key, value] : values) Upsert(key, value);
+    for (const auto& [key, value] : values) SetInt(key, value);
     if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
       connection_->Fail("save several settings at once");
     }

@@ -61,8 +61,6 @@ class SqliteSettingsStore final : public SettingsStore {
   std::optional<Row> Find(std::string_view key) const;
 
  private:
-  void Upsert(std::string_view key, int value);
-
   std::unique_ptr<Connection> connection_;
 };
 
