@@ -25,6 +25,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
+#include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 
 namespace {
@@ -311,8 +312,29 @@ TEST(SqliteSettingsStore, RefusesAPlaceWhoseFolderIsAFile) {
   EXPECT_EQ(ReadFile(folder.Path() / "file"), "a plain file");
 }
 
+// Refused with an error that names the path, and nothing said on diagnostics.
+bool Refused(const fs::path& path) {
+  std::ostringstream diagnostics;
+  try {
+    SqliteSettingsStore::Open(path, diagnostics);
+  } catch (const StoreError& error) {
+    return std::string(error.what()).find(path.string()) != std::string::npos && diagnostics.str().empty();
+  }
+  return false;
+}
+
+// Runs check in a child that has left root's privileges (root writes into read-only folders):
+// 0 when the check held, testing_support::kNotPrepared when privileges cannot be dropped here.
+int StatusWithoutPrivileges(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) _exit(!testing_support::DropPrivileges() ? testing_support::kNotPrepared : check() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(SqliteSettingsStore, RefusesAReadOnlyFolderAndLeavesItsFileAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const uid_t player = geteuid() == 0 ? testing_support::kNobody : geteuid();
   const std::vector<DamageCase> cases{
       {"no file yet", [](const fs::path&) {}},
       {"a store of ours", [](const fs::path& path) { OpenSilently(path)->SetInt("LEVEL", 3); }},
@@ -323,11 +345,19 @@ TEST(SqliteSettingsStore, RefusesAReadOnlyFolderAndLeavesItsFileAlone) {
     const TempFolder folder;
     const fs::path path = folder.Path() / "progress.db";
     folderCase.damage(path);
+    // The player's own folder and files, so that only the folder's mode stands in the way.
+    for (const fs::path& entry : {folder.Path(), path}) {
+      if (fs::exists(entry)) {
+        ASSERT_EQ(chown(entry.c_str(), player, player), 0);
+      }
+    }
     const auto before = Snapshot(folder.Path());
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
 
-    ExpectStoreError(path);
+    const int status = StatusWithoutPrivileges([&] { return Refused(path); });
 
+    if (status == testing_support::kNotPrepared) GTEST_SKIP() << "root may not become nobody (setuid refused) here";
+    EXPECT_EQ(status, 0) << "opened, or refused without naming " << path;
     EXPECT_EQ(Snapshot(folder.Path()), before);
   }
 }
