@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,6 +219,8 @@ struct FibonachiCase {
   int index;
   int value;
   int maxProgress;
+
+  friend void PrintTo(const FibonachiCase& row, std::ostream* out) { *out << "index " << row.index; }
 };
 
 class GameManagerFibonachiTest : public testing::TestWithParam<FibonachiCase> {};
