@@ -39,9 +39,11 @@ constexpr std::string_view kDetails =
     "  --help               show this help\n"
     "  store list           print every saved setting as KEY=VALUE, one a line, sorted by key\n"
     "  store get KEY        print the value saved under KEY (0 when it was never set, as the game\n"
-    "                       reads it)\n"
+    "                       reads it); for both, a value that is not a whole number (a hand\n"
+    "                       edit) is an error that names its key\n"
     "  store set KEY VALUE  save VALUE under KEY; VALUE is a whole number in decimal from\n"
-    "                       -2147483648 to 2147483647, with '-' for negatives and no '+'\n"
+    "                       -2147483648 to 2147483647, with '-' for negatives and no '+';\n"
+    "                       KEY holds no '=' and no control characters\n"
     "  dump-level           build the level the saved progress leads to, as a level start does,\n"
     "                       and print it as JSON: layout, look, environment, finish, boss, every\n"
     "                       item and wall, the road and the totals; nothing is written\n"
@@ -54,9 +56,11 @@ constexpr std::string_view kDetails =
     "Options (each option, here and below, may be given once):\n"
     "  --store PATH         use the settings file at PATH; it may stand anywhere after 'store'.\n"
     "                       By default $XDG_DATA_HOME/slice-runner/progress.db, or\n"
-    "                       ~/.local/share/slice-runner/progress.db when XDG_DATA_HOME is unset\n"
-    "                       or empty. A file there that is damaged or not the game's is moved\n"
-    "                       aside to PATH.damaged-<UTC time> and an empty store is started.\n"
+    "                       ~/.local/share/slice-runner/progress.db when XDG_DATA_HOME is unset,\n"
+    "                       empty or relative. A file there that is damaged or not the game's is\n"
+    "                       moved aside to PATH.damaged-<UTC time> and an empty store is started;\n"
+    "                       anything else (a folder, a device, a file you may not read or write)\n"
+    "                       is an error that leaves it as it is.\n"
     "                       dump-level only reads it, and reports a damaged file instead;\n"
     "                       --headless saves progress in it as the game does.\n"
     "  --seed N             the seed of the random choices (templates, materials), 0 by\n"
@@ -95,7 +99,8 @@ constexpr std::string_view kDetails =
     "                       autopilot played and the saved progress (so not with --report)\n"
     "\n"
     "Exit status: 0 on success, 1 when the settings cannot be stored (or the report cannot be\n"
-    "written, or the window cannot be opened), 2 for a wrong command line or a wrong script.\n";
+    "written, or the window cannot be opened), 2 for a wrong command line or a wrong script,\n"
+    "and for a store that dump-level cannot read.\n";
 
 void PrintShortUsage(std::ostream& stream) { stream << kUsage << "Run 'slice-runner --help' for details.\n"; }
 

@@ -87,6 +87,19 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// Waits for a child started with its output in outPath and errPath, and collects what it left.
+inline Outcome CollectOutcome(pid_t child, const fs::path& outPath, const fs::path& errPath) {
+  Outcome run;
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  fs::remove(outPath);
+  fs::remove(errPath);
+  return run;
+}
+
 // Runs the real slice-runner binary, its output caught in files beside the test's store.
 inline Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> arguments,
                               const std::vector<EnvironmentChange>& changes = {}) {
@@ -106,19 +119,11 @@ inline Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> 
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  Outcome run;
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
+    return {};
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  fs::remove(outPath);
-  fs::remove(errPath);
-  return run;
+  return CollectOutcome(child, outPath, errPath);
 }
 
 // Starts the real slice-runner binary without waiting for it; its output goes where the test's goes.
