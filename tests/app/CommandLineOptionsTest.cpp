@@ -28,7 +28,8 @@ TEST(CommandLineOptions, ARepeatedEmptyOrContradictoryOptionIsRefusedInEveryMode
       {{"--headless", "--store", store, "--seed", "1", "--seed", "2"}, "--seed is given more than once"},
       {{"--headless", "--store", store, "--store", store}, "--store is given more than once"},
       {{"--headless", "--store", store, "--autopilot", "--autopilot"}, "--autopilot is given more than once"},
-      {{"--headless", "--store", store, "--report", report, "--report", report}, "--report is given more than once"},
+      {{"--headless", "--store", store, "--report", report, "--report", report},
+       "--report is given more than once"},
       {{"--store", store, "--seed", "1", "--seed", "1"}, "--seed is given more than once"},
       {{"--store", store, "--fullscreen", "--fullscreen"}, "--fullscreen is given more than once"},
       {{"dump-level", "--store", store, "--seed", "1", "--seed", "2"}, "--seed is given more than once"},
@@ -38,14 +39,16 @@ TEST(CommandLineOptions, ARepeatedEmptyOrContradictoryOptionIsRefusedInEveryMode
       {{"--store", ""}, "--store needs a non-empty value"},
       {{"dump-level", "--store", ""}, "--store needs a non-empty value"},
       {{"store", "list", "--store", ""}, "--store needs a PATH"},
-      {{"--headless", "--store", store, "--summary", "--report", report}, "--summary prints the summary instead of the report"},
+      {{"--headless", "--store", store, "--summary", "--report", report},
+       "--summary prints the summary instead of the report"},
   };
   for (const RefusedOptions& refused : cases) {
     const Outcome run = RunSliceRunner(folder.Path(), refused.arguments);
     const std::string label = refused.arguments.front() + " ... " + refused.complaint;
     EXPECT_EQ(run.exitCode, 2) << label;
     EXPECT_EQ(run.out, "") << label;
-    EXPECT_TRUE(run.err.starts_with(std::string("slice-runner: ") + refused.complaint)) << label << ": " << run.err;
+    EXPECT_TRUE(run.err.starts_with(std::string("slice-runner: ") + refused.complaint))
+        << label << ": " << run.err;
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << label;
   }
   EXPECT_FALSE(fs::exists(folder.Path() / "saves")) << "a refused command line opened the store";

@@ -63,7 +63,8 @@ TEST_F(HeadlessFiles, AScriptIsABoundedRegularFileOrRefusedBeforeTheStoreIsOpene
       {"a missing file", Path("missing.txt"), ": cannot be read: No such file or directory\n"},
   };
   // Headless, and the window, which reads its script before it opens.
-  for (const std::vector<std::string>& mode : {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {
+  for (const std::vector<std::string>& mode :
+       {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {
     for (const NotAScript& script : cases) {
       std::vector<std::string> arguments = mode;
       arguments.insert(arguments.end(), {"--store", store_.string(), "--script", script.path.string()});
@@ -83,12 +84,9 @@ TEST_F(HeadlessFiles, AReportOntoTheStoreIsRefusedBeforeAnythingRuns) {
   fs::create_symlink(store_, Path("link.db"));
   fs::create_hard_link(store_, Path("hard.db"));
   const std::string storeBytes = ReadFile(store_);
-  const std::vector<fs::path> reports{store_,
-                                      store_.string() + "-wal",
-                                      store_.string() + "-shm",
-                                      Path("sub") / ".." / "progress.db",
-                                      Path("link.db"),
-                                      Path("hard.db")};
+  const std::vector<fs::path> reports{
+      store_,          store_.string() + "-wal", store_.string() + "-shm", Path("sub") / ".." / "progress.db",
+      Path("link.db"), Path("hard.db")};
   for (const fs::path& report : reports) {
     const Outcome run = Headless({"--report", report.string()});
     EXPECT_EQ(run.exitCode, 2) << report;
@@ -128,8 +126,9 @@ TEST_F(HeadlessFiles, AReportThatCannotBeWrittenSaysWhyAndLeavesAnEarlierOneWhol
     const Outcome run = Headless({"--report", report.path.string()});
     EXPECT_EQ(run.exitCode, 1) << report.what;
     EXPECT_EQ(run.out, "") << report.what;
-    EXPECT_EQ(run.err, "slice-runner: --headless: the report is not written: cannot " + std::string(report.failed) +
-                           " " + report.path.string() + ": " + report.reason + "\n")
+    EXPECT_EQ(run.err, "slice-runner: --headless: the report is not written: cannot " +
+                           std::string(report.failed) + " " + report.path.string() + ": " + report.reason +
+                           "\n")
         << report.what;
   }
   if (tmpfs.mounted()) {

@@ -115,8 +115,7 @@ std::vector<std::string> Names(const fs::path& folder) {
 // A full disk and a file-size limit: the write fails part way, and nothing of it may remain.
 enum class Shortage { FullTmpfs, FileSizeLimit };
 
-class PngFrameCaptureShortage : public PngFrameCaptureTest,
-                                public ::testing::WithParamInterface<Shortage> {};
+class PngFrameCaptureShortage : public PngFrameCaptureTest, public ::testing::WithParamInterface<Shortage> {};
 
 TEST_P(PngFrameCaptureShortage, KeepsTheEarlierShotLeavesNoPartAndSaysSoInOneLine) {
   const fs::path folder = root() / "shots";
@@ -133,14 +132,14 @@ TEST_P(PngFrameCaptureShortage, KeepsTheEarlierShotLeavesNoPartAndSaysSoInOneLin
     capture.WritePending(SmallFrame());
   }
   EXPECT_EQ(testing_support::ReadFile(folder / "shot.png"), "the earlier shot");
-  const std::vector<std::string> expected =
-      GetParam() == Shortage::FullTmpfs ? std::vector<std::string>{".filler", "shot.png"}
-                                        : std::vector<std::string>{"shot.png"};
+  const std::vector<std::string> expected = GetParam() == Shortage::FullTmpfs
+                                                ? std::vector<std::string>{".filler", "shot.png"}
+                                                : std::vector<std::string>{"shot.png"};
   EXPECT_EQ(Names(folder), expected) << "a partial file is left";
   const std::string said = diagnostics_.str();
-  EXPECT_EQ(said.rfind("slice-runner: screenshot not saved: cannot write " + (folder / "shot.png").string() + ": ", 0),
-            0u)
-      << said;
+  const std::string cause =
+      "slice-runner: screenshot not saved: cannot write " + (folder / "shot.png").string();
+  EXPECT_TRUE(said.starts_with(cause + ": ")) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 

@@ -64,8 +64,8 @@ TEST(WindowLifecycle, WithoutAUsableDisplayTheGameSaysWhyAndFails) {
   };
   for (NoWindow noWindow : cases) {
     noWindow.environment.push_back({"SDL_VIDEODRIVER", std::nullopt});
-    const testing_support::Outcome run =
-        RunSliceRunner(folder.Path(), {"--store", (folder.Path() / "progress.db").string()}, noWindow.environment);
+    const testing_support::Outcome run = RunSliceRunner(
+        folder.Path(), {"--store", (folder.Path() / "progress.db").string()}, noWindow.environment);
     EXPECT_EQ(run.exitCode, 1) << noWindow.message;
     EXPECT_NE(run.err.find(noWindow.message), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
@@ -84,11 +84,11 @@ TEST(WindowLifecycle, AScreenshotOnAFullDiskIsToldAndLeavesNothing) {
   fs::create_directory(pictures / "slice-runner");
   tmpfs.FillUp();
   std::ofstream(folder.Path() / "shot.script") << "at 0.5 key K\nat 1 end\n";
-  const testing_support::Outcome run = RunSliceRunner(
-      folder.Path(),
-      {"--store", (folder.Path() / "progress.db").string(), "--fixed-step", "--script",
-       (folder.Path() / "shot.script").string()},
-      {{"XDG_PICTURES_DIR", pictures.string()}}, std::chrono::seconds(60));
+  const testing_support::Outcome run =
+      RunSliceRunner(folder.Path(),
+                     {"--store", (folder.Path() / "progress.db").string(), "--fixed-step", "--script",
+                      (folder.Path() / "shot.script").string()},
+                     {{"XDG_PICTURES_DIR", pictures.string()}}, std::chrono::seconds(60));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const std::string said = "slice-runner: screenshot not saved: cannot write " +
                            (pictures / "slice-runner").string() + "/screenshot_";
