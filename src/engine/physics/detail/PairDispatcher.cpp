@@ -29,11 +29,13 @@ void PairDispatcher::RefreshPair(btBroadphasePair& pair, btCollisionDispatcher& 
   auto& dispatcher = static_cast<PairDispatcher&>(base);
   const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  const Part& part0 = PartOf(*object0);
-  const Part& part1 = PartOf(*object1);
+  Part& part0 = PartOf(*object0);
+  Part& part1 = PartOf(*object1);
   const std::uint32_t now = dispatcher.tracker_.dispatch();
   const bool stirred = part0.refreshThrough >= now || part1.refreshThrough >= now;
   if (!stirred && !part0.awake() && !part1.awake()) return;
+  part0.PrepareForQueries();
+  part1.PrepareForQueries();
 
   btCollisionObjectWrapper wrap0(nullptr, object0->getCollisionShape(), object0, object0->getWorldTransform(),
                                  -1, -1);

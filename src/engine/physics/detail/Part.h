@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/detail/GroupCompound.h"
+
 namespace engine::physics_detail {
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
@@ -29,6 +31,17 @@ struct Part {
   bool anyTrigger = false;
   bool anySolid = false;
   bool inWorld = false;
+  // A kinematic group that has not moved yet is flagged static for Bullet as well: Bullet then
+  // leaves it out of the bodies it integrates, saves and re-bounds every step. Its first move
+  // takes it out of the world and back in as a plain kinematic body.
+  bool frozen = false;
+  // The compound of a group, whose bounding tree is built when a pair or a ray first needs it:
+  // a level's walls then cost nothing at the start, and most are reached one at a time.
+  GroupCompound* group = nullptr;
+
+  void PrepareForQueries() {
+    if (group && !group->hasTree()) group->BuildTree();
+  }
   // Up to this dispatch (numbered by the TriggerTracker) the part's pairs are tested even at rest:
   // it was added, moved or changed.
   std::uint32_t refreshThrough = 0;

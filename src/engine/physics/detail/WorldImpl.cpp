@@ -377,12 +377,14 @@ Part& WorldImpl::GroupPart(GroupRecord& group, bool triggers) {
   std::unique_ptr<Part>& slot = triggers ? group.triggers : group.solids;
   if (!slot) {
     slot = NewPart(Motion::Kinematic);
+    slot->frozen = true;
     (triggers ? slot->anyTrigger : slot->anySolid) = true;
     auto compound = std::make_unique<GroupCompound>();
     // The members are usually the group object's children (a wall's bricks).
     const int members = group.object->transform().childCount();
     compound->Reserve(members);
     slot->children.reserve(static_cast<std::size_t>(members));
+    slot->group = compound.get();
     slot->compound = std::move(compound);
     MakeBody(*slot, *slot->compound, 0, group.pose);
   }
@@ -405,12 +407,26 @@ void WorldImpl::MakeBody(Part& part, btCollisionShape& shape, float mass, const 
   btRigidBody& body = *part.body;
   body.setUserPointer(&part);
   int flags = body.getCollisionFlags();
-  if (part.motion == Motion::Kinematic) {
-    // A kinematic body flagged static would sit out of Bullet's moving-body lists.
-    flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
-  }
   if (!part.anySolid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.setCollisionFlags(flags);
+  if (part.motion == Motion::Kinematic) SetKinematicFlags(part);
+}
+
+void WorldImpl::SetKinematicFlags(Part& part) {
+  btRigidBody& body = *part.body;
+  // A kinematic body flagged static sits out of Bullet's moving-body lists: right for a group
+  // at rest, wrong for one that moves.
+  const int flags = body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(part.frozen ? flags | btCollisionObject::CF_STATIC_OBJECT
+                                     : flags & ~btCollisionObject::CF_STATIC_OBJECT);
+}
+
+void WorldImpl::Thaw(Part& part) {
+  const bool inWorld = part.inWorld;
+  RemoveFromWorld(part);
+  part.frozen = false;
+  SetKinematicFlags(part);
+  if (inWorld) AddToWorld(part);
 }
 
 void WorldImpl::AddChild(Part& part, std::uint32_t record, const btTransform& local) {
@@ -481,9 +497,7 @@ void WorldImpl::SettleGroups() {
         RemoveFromWorld(*part);
         continue;
       }
-      auto& compound = static_cast<GroupCompound&>(*part->compound);
-      if (!compound.hasTree()) compound.BuildTree();
-      compound.recalculateLocalAabb();
+      part->compound->recalculateLocalAabb();
       if (part->inWorld) {
         world_->updateSingleAabb(part->body.get());
         part->refreshThrough = tracker_.nextDispatch();

@@ -114,6 +114,8 @@ class WorldImpl {
   Part& GroupPart(GroupRecord& group, bool triggers);
   std::unique_ptr<Part> NewPart(Motion motion);
   void MakeBody(Part& part, btCollisionShape& shape, float mass, const btTransform& pose);
+  void SetKinematicFlags(Part& part);
+  void Thaw(Part& part);
   void AddChild(Part& part, std::uint32_t record, const btTransform& local);
   void RemoveChild(Part& part, int child);
   btTransform ColliderOffset(const ColliderRecord& record, Vector3 scale) const;

@@ -132,6 +132,7 @@ void WorldImpl::MoveInGroup(BodyRecord& body, const btTransform& pose) {
 }
 
 void WorldImpl::MovePart(Part& part, const btTransform& pose) {
+  if (part.frozen) Thaw(part);
   btRigidBody& body = *part.body;
   body.setWorldTransform(pose);
   // A kinematic body keeps its last pose there: Bullet derives its velocity from the move.
@@ -216,6 +217,11 @@ bool WorldImpl::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Ra
                             (from - low).absolute().y() > (from - high).absolute().y() ? low.y() : high.y(),
                             (from - low).absolute().z() > (from - high).absolute().z() ? low.z() : high.z());
   const float length = std::min(maxDistance, (farCorner - from).length() + 1.0f);
+  for (GroupRecord& group : groups_) {
+    for (Part* part : {group.triggers.get(), group.solids.get()}) {
+      if (part) part->PrepareForQueries();
+    }
+  }
   NearestHit nearest;
   world_->rayTest(from, ToBullet(origin + along * length), nearest);
   if (!nearest.hasHit()) return false;
