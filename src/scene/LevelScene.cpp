@@ -20,6 +20,7 @@
 #include "scene/LevelTemplates.h"
 #include "scene/PlayerRig.h"
 #include "scene/SoundBank.h"
+#include "scene/looks/BackdropLook.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/RoadLooks.h"
 #include "scene/ui/LevelUi.h"
@@ -135,6 +136,7 @@ void BuildLevelScene(Scene& scene) {
 
   BuildBottomDestroyer(scene);
   BuildEnvironments(scene);
+  BuildBackdropLook(scene, scene.CreateObject("Backdrop"));
   GameObject& track = scene.CreateObject("Track");
   BuildStartRoadLook(scene, track);
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();

@@ -112,6 +112,8 @@ constexpr PaintEntry kPaints[] = {
     {Paint::BalloonRed, "Red balloon", 0xFF4D4D},
     {Paint::BalloonBlue, "Blue balloon", 0x3DA5FF},
     {Paint::BalloonYellow, "Yellow balloon", 0xFFD23F},
+    {Paint::Meadow, "Meadow", 0xB9C99E},
+    {Paint::MeadowHill, "Meadow hill", 0x93AE84},
     {Paint::Skin, "Skin", 0xFFCFA3},
     {Paint::Cheek, "Cheek", 0xFF9AA2},
     {Paint::Hair, "Hair", 0x5B3A1E},

@@ -117,6 +117,8 @@ enum class Paint {
   BalloonRed,
   BalloonBlue,
   BalloonYellow,
+  Meadow,
+  MeadowHill,
   // Runner
   Skin,
   Cheek,

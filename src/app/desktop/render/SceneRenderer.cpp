@@ -1,5 +1,6 @@
 #include "app/desktop/render/SceneRenderer.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "app/desktop/render/ApplyAnimatedPoses.h"
@@ -16,6 +17,11 @@ namespace app {
 namespace {
 
 constexpr std::string_view kRunnerName = "Player";
+// A little wider than the runner's shoulders.
+constexpr float kRunnerShadowRadius = 0.55f;
+// About the boss's girth at scale 1.
+constexpr float kBossShadowRadius = 0.45f;
+constexpr float kStandingDarkness = 0.6f;
 
 // The runner stands at the top of the scene: looking there spares a search through the thousands
 // of objects of a level.
@@ -60,7 +66,7 @@ void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
   Clear(width, height);
   const engine::Camera* camera = engine::Camera::main(scene);
   if (!camera || width <= 0 || height <= 0) return;
-  ApplyAnimatedPoses(scene);
+  ApplyAnimatedPoses(scene, posedLooks_);
   const CameraView view(*camera, width, height, SceneLighting::kFogEnd);
   DrawWorld(scene, view);
   LeaveStateClean();
@@ -69,7 +75,9 @@ void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
 void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   const engine::RenderRegistry& registry = engine::RenderRegistry::Of(scene);
   batcher_.Clear();
-  CollectMeshes(registry, view, fallbackMaterial_, batcher_);
+  shadowCasters_.Clear();
+  CollectMeshes(registry, view, fallbackMaterial_, batcher_, shadowCasters_);
+  AddStandingShadows(scene);
   particles_.Clear();
   CollectParticles(registry, view, particles_);
 
@@ -85,7 +93,7 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
 
   BlendOverWorld();
   glDisable(GL_CULL_FACE);
-  DrawRunnerShadow(scene, view);
+  DrawShadows(view);
   glEnable(GL_CULL_FACE);
   meshProgram_.Use(view);
   batcher_.DrawSeeThrough();
@@ -93,14 +101,22 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   particles_.Draw(view);
 }
 
-void SceneRenderer::DrawRunnerShadow(engine::Scene& scene, const CameraView& view) {
-  const engine::GameObject* runner = FindRunner(scene);
-  if (!runner) return;
-  const engine::Vector3 feet = WorldPose::Of(runner->transform()).position;
-  if (!view.Sees(ToGlm(feet), 1)) return;
+void SceneRenderer::AddStandingShadows(engine::Scene& scene) {
+  if (const engine::GameObject* runner = FindRunner(scene)) {
+    shadowCasters_.AddStanding(ToGlm(WorldPose::Of(runner->transform()).position), kRunnerShadowRadius,
+                               kStandingDarkness);
+  }
+  for (const engine::GameObject* look : posedLooks_) {
+    const WorldPose pose = WorldPose::Of(look->transform());
+    shadowCasters_.AddStanding(ToGlm(pose.position), kBossShadowRadius * std::abs(pose.scale.x),
+                               kStandingDarkness);
+  }
+}
+
+void SceneRenderer::DrawShadows(const CameraView& view) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -1);
-  shadow_.Draw(view, feet);
+  shadows_.Draw(view, shadowCasters_.Blobs());
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
