@@ -10,13 +10,20 @@
 #include "app/desktop/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
+#include "scene/looks/IngredientLooks.h"
+#include "scene/looks/Palette.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kRunnerName = "Player";
+constexpr std::string_view kFireFlamesName = "fire flames";
 // A little wider than the runner's shoulders.
 constexpr float kRunnerShadowRadius = 0.55f;
 // About the boss's girth at scale 1.
@@ -30,6 +37,31 @@ const engine::GameObject* FindRunner(engine::Scene& scene) {
     if (root->name() == kRunnerName && root->activeInHierarchy() && !root->isDestroying()) return root;
   }
   return nullptr;
+}
+
+// The runner's flames burn while fire mode lasts.
+bool InFireMode(const engine::GameObject& runner) {
+  const engine::Transform& transform = runner.transform();
+  for (int i = 0; i < transform.childCount(); ++i) {
+    const engine::GameObject& child = transform.GetChild(i).gameObject();
+    if (child.name() != kFireFlamesName) continue;
+    const auto* flames = child.GetComponent<engine::ParticleSystem>();
+    return flames && flames->isPlaying();
+  }
+  return false;
+}
+
+// An ingredient's own juice; any other model splashes the colour of its first part.
+CutColours ColoursOf(engine::Scene& scene, const engine::ModelRenderer& renderer, const engine::Model& model) {
+  const int look = scene::LookIndexOf(renderer.gameObject().name());
+  if (look >= 0) {
+    const scene::IngredientJuice& juice = scene::JuiceOf(look);
+    const scene::Palette& palette = scene::Palette::Of(scene);
+    return {palette.Get(juice.skin)->color, palette.Get(juice.flesh)->color, palette.Get(juice.juice)->color};
+  }
+  const engine::ModelPart* first = model.parts.empty() ? nullptr : &model.parts.front();
+  const engine::Color colour = first && first->material ? first->material->color : engine::Color::white();
+  return {colour, colour, colour};
 }
 
 void Clear(int width, int height) {
@@ -80,6 +112,12 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   AddStandingShadows(scene);
   particles_.Clear();
   CollectParticles(registry, view, particles_);
+  const engine::GameObject* runner = FindRunner(scene);
+  juice_.Update(registry, scene.time().deltaTime(), runner && InFireMode(*runner),
+                [&scene](const engine::ModelRenderer& renderer, const engine::Model& model) {
+                  return ColoursOf(scene, renderer, model);
+                });
+  juice_.Draw(view, batcher_, particles_);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

@@ -8,6 +8,7 @@
 #include "app/desktop/render/ParticleDrawer.h"
 #include "app/desktop/render/PrimitiveMeshes.h"
 #include "app/desktop/render/ShadowCasters.h"
+#include "app/desktop/render/SliceJuice.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace app {
 class CameraView;
 
 // Draws the 3D world of a scene: its primitives and models lit by one sun and fogged into the sky,
-// its particles, and blob shadows under the runner, the boss, ingredients, walls and flying bricks.
+// its particles, the juice of every slice, and blob shadows under the runner, the boss, ingredients, walls and flying bricks.
 class SceneRenderer {
  public:
   // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble.
@@ -40,6 +41,7 @@ class SceneRenderer {
   LitMeshProgram meshProgram_;
   InstanceBatcher batcher_;
   ParticleDrawer particles_;
+  SliceJuice juice_;
   ShadowCasters shadowCasters_;
   BlobShadows shadows_;
   std::vector<const engine::GameObject*> posedLooks_;
