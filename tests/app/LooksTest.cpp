@@ -546,6 +546,23 @@ TEST_F(BossLookTest, AttackRaisesTheSpoonOverTheHeadAndDeathLaysTheBossDown) {
   EXPECT_NEAR(BoundsOf(head).max.y, headTop, 1e-4f);
 }
 
+TEST(IngredientLooksTest, EveryLookSplashesItsOwnJuiceAndModelNamesTellTheLook) {
+  LooksScene looks;
+  std::set<std::tuple<float, float, float>> juices;
+  for (int look = 0; look < scene::kIngredientLookCount; ++look) {
+    const engine::Color juice = looks.palette().Get(scene::JuiceOf(look).juice)->color;
+    const engine::Color flesh = looks.palette().Get(scene::JuiceOf(look).flesh)->color;
+    juices.insert({flesh.r, flesh.g, flesh.b});
+    EXPECT_FALSE(juice == flesh) << "look " << look << " splashes one colour only";
+  }
+  EXPECT_GE(juices.size(), 12u) << "cut faces look alike";
+  EXPECT_THROW(scene::JuiceOf(scene::kIngredientLookCount), std::out_of_range);
+  EXPECT_THROW(scene::JuiceOf(-1), std::out_of_range);
+  const std::pair<const char*, int> names[] = {{"look 0", 0},   {"look 14", 14}, {"look 15", -1}, {"look -1", -1},
+                                               {"look 3x", -1}, {"look ", -1},   {"tomato", -1},  {"", -1}};
+  for (const auto& [name, look] : names) EXPECT_EQ(scene::LookIndexOf(name), look) << name;
+}
+
 // ---- Environments ----
 
 // The backdrop shows alone on the level without scenery, and under every scenery's ground.
