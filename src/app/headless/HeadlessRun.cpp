@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/headless/FrameClock.h"
+#include "app/UiFontFiles.h"
 #include "app/headless/Report.h"
+#include "app/headless/UiElements.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace app {
@@ -35,7 +37,8 @@ void HeadlessRun::Step() {
 
 void HeadlessRun::WriteReport(std::ostream& out) const {
   const std::vector<LevelResult> played = levels();
-  app::WriteReport({seconds(), &level(), &services_, &driver_->warnings(), &played}, out);
+  const std::vector<UiElement> ui = ListUiElements(application_.scene(), level(), LoadUiTypefaces());
+  app::WriteReport({seconds(), &level(), &services_, &driver_->warnings(), &played, &ui}, out);
 }
 
 }  // namespace app

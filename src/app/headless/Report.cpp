@@ -9,6 +9,7 @@
 #include "app/headless/Autopilot.h"
 #include "app/headless/HeadlessServices.h"
 #include "app/headless/LevelView.h"
+#include "app/headless/UiElements.h"
 #include "engine/core/GameObject.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PrefsKeys.h"
@@ -181,6 +182,7 @@ void WriteReport(const ReportSources& sources, std::ostream& out) {
   WriteCounts(json, services.audio.starts());
   WriteStore(json, store);
   WriteLevels(json, *sources.levels);
+  WriteUiElements(json, *sources.ui);
   json.Key("warnings").BeginArray();
   for (const std::string& warning : *sources.warnings) json.Value(warning);
   json.EndArray().EndObject();

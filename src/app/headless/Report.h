@@ -9,6 +9,7 @@ namespace app {
 class LevelView;
 struct HeadlessServices;
 struct LevelResult;
+struct UiElement;
 
 // Everything a headless run reports at its end.
 struct ReportSources {
@@ -17,11 +18,12 @@ struct ReportSources {
   const HeadlessServices* services = nullptr;
   const std::vector<std::string>* warnings = nullptr;
   const std::vector<LevelResult>* levels = nullptr;
+  const std::vector<UiElement>* ui = nullptr;
 };
 
 // Writes the report of a run as one JSON object: where the level stands (outcome, meters,
 // weapon, runner, screens), what the game asked of the platform (analytics, haptics, sounds),
-// the saved settings, the autopilot's levels and the warnings. Nothing in it depends on the
+// the saved settings, the autopilot's levels, the UI elements on screen and the warnings. Nothing in it depends on the
 // wall clock, so the same run always writes the same bytes.
 void WriteReport(const ReportSources& sources, std::ostream& out);
 

@@ -12,11 +12,7 @@
 namespace scene {
 
 game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene) {
-  engine::GameObject& overlay = engine::CreateUIObject(scene, "Banner canvas");
-  auto& canvas = overlay.AddComponent<engine::Canvas>();
-  canvas.SetReferenceResolution(kReferenceResolution);
-  canvas.SetMatchWidthOrHeight(0);
-  canvas.SetSortingOrder(1);
+  engine::GameObject& overlay = AddCanvas(scene, "Banner canvas", 1);
 
   // The banner is its own label, the name of the knife just unlocked, under a fixed caption. It
   // is on at the start, so that it finds its label and fader and hides before the first banner.
