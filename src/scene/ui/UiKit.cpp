@@ -28,7 +28,7 @@ engine::ColorBlock ButtonColors() {
 }
 
 // Labels shrink no further than this share of their designed size.
-constexpr float kSmallestTextShare = 0.5f;
+constexpr float kSmallestTextShare = 0.7f;
 
 }  // namespace
 

@@ -14,8 +14,9 @@ constexpr float kUnscaled = 0.01f;
 // Larger labels are stretched rather than rendered larger.
 constexpr int kLargestPixels = 400;
 
+// Whole pixels, rounded down: a label is never drawn wider than its layout measured it.
 int ClampedPixels(float pixels) {
-  return std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargestPixels);
+  return std::clamp(static_cast<int>(std::floor(pixels + kUnscaled)), 1, kLargestPixels);
 }
 
 }  // namespace
