@@ -10,8 +10,11 @@
 #include "app/headless/LevelView.h"
 #include "app/headless/UiElements.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypefaces.h"
 #include "game/anim/EpicNotificationAnim.h"
 #include "game/managers/GameManager.h"
@@ -20,12 +23,14 @@
 #include "game/player/Weapon.h"
 #include "game/ui/gameplay/Attention.h"
 #include "game/ui/gameplay/Combo.h"
+#include "game/ui/gameplay/TakeProgress.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
 #include "game/ui/screens/GamePlayScreen.h"
 #include "game/ui/screens/GameWinScreen.h"
 #include "game/ui/screens/MainMenuScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/screens/WinRewards.h"
 #include "support/SceneRun.h"
 
 namespace {
@@ -224,4 +229,31 @@ TEST(UiLayout, TheReportShowsTheResetHintOnceTheResetButtonIsTapped) {
   bool hint = false;
   for (const UiElement& element : level.Elements()) hint = hint || element.text == "Hold 5 Seconds";
   EXPECT_TRUE(hint);
+}
+
+// The level's earnings count up in under a second of real time, even in the finale's slow motion,
+// and from nothing again whenever the screen is shown.
+TEST(WinRewards, CountUpTheLevelsCoinsAndTheKnifeProgressInRealTime) {
+  LevelAt level({540, 960});
+  level.manager()._combo->AddCoinsCount(14);
+  level.manager()._takeProgress->SetProgress(37, 100);
+  game::GameWinScreen& win = *level.screens().gameWinScreen;
+  const game::WinRewards& rewards = *win.GetComponentInChildren<game::WinRewards>(true);
+  const auto coins = [&] { return rewards._coinsText->text(); };
+  const auto knife = [&] { return rewards._knifeText->text(); };
+  for (int show = 0; show < 2; ++show) {
+    SCOPED_TRACE(show == 0 ? "first show" : "shown again");
+    level.application().time().SetTimeScale(0.1f);
+    win.Hide(false, {});
+    win.Show(false, {});
+    EXPECT_EQ(coins(), "+0");
+    EXPECT_EQ(knife(), "0/100");
+    level.RunFor(0.3);
+    EXPECT_NE(coins(), "+0");
+    EXPECT_NE(coins(), "+14");
+    level.RunFor(game::WinRewards::kCountUpSeconds);
+    EXPECT_EQ(coins(), "+14");
+    EXPECT_EQ(knife(), "37/100");
+    EXPECT_FLOAT_EQ(rewards._knifeFill->fillAmount(), 0.37f);
+  }
 }

@@ -44,7 +44,7 @@ LevelUi BuildLevelUi(engine::Scene& scene) {
   screens.mainMenuScreen = &BuildMainMenuScreen(scene, canvas);
   const PlayScreenParts play = BuildPlayScreen(scene, canvas);
   screens.gamePlayScreen = &play.screen;
-  screens.gameWinScreen = &BuildWinScreen(scene, canvas);
+  screens.gameWinScreen = &BuildWinScreen(scene, canvas, play);
   screens.gameOverScreen = &BuildLossScreen(scene, canvas);
   screens.settingsScreen = &BuildSettingsScreen(scene, canvas);
   return {screens, playArea, play.combo, play.takeProgress, BuildWeaponBanner(scene)};

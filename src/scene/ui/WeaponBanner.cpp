@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/anim/EpicNotificationAnim.h"
@@ -20,6 +20,8 @@ game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene) {
                                 UiPlace::Centre({0, 250}, {960, 150}), {100, Rgb(0xFFD23F)});
   engine::GameObject& banner = name.gameObject();
   AddLabel(scene, banner, "caption", "NEW KNIFE!", UiPlace::Centre({0, 120}, {700, 90}), {60});
+  // The knife itself under its name, on a badge as the weapon bar shows it.
+  AddImage(scene, banner, "knife", UiPlace::Centre({0, -180}, {200, 200}), Rgb(0xFFD23F)).SetSprite("knife");
   banner.AddComponent<game::CanvasGroupAlphaAnim>().Init(game::CanvasGroupAlphaAnimType::Disabled);
   return banner.AddComponent<game::EpicNotificationAnim>();
 }
