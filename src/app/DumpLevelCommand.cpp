@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/CommonOptions.h"
 #include "app/LevelDump.h"
+#include "app/SeenOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemorySettingsStore.h"
@@ -26,15 +27,17 @@ struct DumpRequest {
 
 DumpRequest ParseDumpRequest(std::span<const std::string_view> arguments) {
   DumpRequest request;
+  SeenOptions seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--store") {
-      request.storePath = std::filesystem::path(std::string(OptionValue(arguments, i)));
+      request.storePath = PathValue(arguments, i);
     } else if (argument == "--seed") {
       request.seed = ParseSeed(OptionValue(arguments, i));
     } else {
       throw UsageError("dump-level: unknown argument '" + std::string(argument) + "'");
     }
+    seen.Note(argument);
   }
   return request;
 }

@@ -106,8 +106,12 @@ TEST_F(StoreCommand, RefusesABadCommandLineWithoutTouchingTheStore) {
       {{"store", "list", "--verbose"}, "'--verbose'"},
       {{"store", "list", "--store"}, "--store needs a PATH"},
       {{"play"}, "'play'"},
+#ifdef SLICE_RUNNER_WITH_WINDOW
       {{"--version"}, "'--version'"},
       {{"--size", "big"}, "'big'"},
+#else
+      {{"--size", "540x960"}, "this build has no window"},
+#endif
   };
   const auto expectRefused = [&](const BadCommandLine& bad) {
     std::vector<std::string> arguments = bad.arguments;

@@ -17,8 +17,8 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/platform/SqliteHandles.h"
-#include "engine/platform/SqliteOpen.h"
+#include "engine/platform/detail/SqliteHandles.h"
+#include "engine/platform/detail/SqliteOpen.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
 
