@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+
+#include "app/FloatText.h"
 
 namespace app {
 namespace {
@@ -39,12 +42,9 @@ Tokens Split(std::string_view line) {
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 double Number(std::string_view token, std::string_view what) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) {
-    throw LineError{std::string(what) + " " + Quoted(token) + " is not a number"};
-  }
-  return value;
+  const std::optional<double> value = ParseDouble(token);
+  if (!value || !std::isfinite(*value)) throw LineError{std::string(what) + " " + Quoted(token) + " is not a number"};
+  return *value;
 }
 
 double Seconds(std::string_view token, std::string_view what) {
