@@ -3,8 +3,8 @@
 // Run under the sanitizers, this also proves that no value overflows or indexes out of bounds.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +16,7 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "game/managers/PrefsKeys.h"
 #include "scene/LevelScene.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ namespace keys = game::PrefsKeys;
 struct ExtremeCase {
   std::string_view key;
   int value;
+
+  friend void PrintTo(const ExtremeCase& entry, std::ostream* out) { *out << entry.key << " " << entry.value; }
 };
 
 // Past the first start, with the switches on and the weapon that carries the runner to the boss,
@@ -70,8 +73,7 @@ std::vector<ExtremeCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, ExtremeProgressTest, testing::ValuesIn(Cases()), [](const auto& info) {
-  const std::int64_t value = info.param.value;
-  return std::string(info.param.key) + (value < 0 ? "_Minus" + std::to_string(-value) : "_" + std::to_string(value));
+  return testing_support::SignedName(std::string(info.param.key) + "_", info.param.value);
 });
 
 }  // namespace
