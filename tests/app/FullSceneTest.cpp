@@ -263,6 +263,25 @@ TEST(FullSceneTest, ATapOnStartPlaysTheBossSceneThenTheMenuAndATouchStartsTheRun
   EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "over the run";
 }
 
+// The camera's centre ray finds the road ahead of the runner, in the menu and during the run (on
+// the boss, at the level's start, it meets the boss).
+TEST(FullSceneTest, TheCameraCentreRayHitsTheRoadAheadOfTheCamera) {
+  FullScene level;
+  const game::MainCamera& camera = *level.manager()._cameraController;
+  const auto expectRoadAhead = [&](const char* when) {
+    const engine::Vector3 hit = camera.Ray();
+    EXPECT_NE(hit, engine::Vector3::zero()) << when;
+    EXPECT_NEAR(hit.y, 0, 0.05f) << when;
+    EXPECT_GT(hit.z, camera.transform().position().z) << when;
+  };
+  level.Tap(*engine::ScreenCenter(level.screens().awakeBossScreen->startButton->gameObject()));
+  level.RunFor(4.5);
+  expectRoadAhead("in the menu");
+  engine::EventSystem::Of(level.scene()).PointerDown(0, level.Centre());
+  level.RunFor(3);
+  expectRoadAhead("during the run");
+}
+
 // Every button lies on the screen and clear of the other buttons of its screen, whatever the
 // shape of the portrait screen.
 TEST(FullSceneTest, ButtonsFitAnyPortraitScreen) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Touches.h"
+#include "app/play/Touches.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"

@@ -527,18 +527,23 @@ TEST(PlayerContactTest, RunningIntoAnIngredientSlicesIt) {
   EXPECT_TRUE(scene.ends.empty());
 }
 
-TEST(PlayerContactTest, AContactOfAnyOtherTagChangesNothing) {
-  RunnerScene scene;
-  GameObject& road = scene.scene().CreateObject("Road");
-  road.SetTag("Road");
-  road.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-  road.transform().SetPosition({0, kRunnerY, 0});
-  scene.RunThrough();
+// The road is solid, for the bricks that fall on it; the runner's trigger passes through it as
+// through a trigger.
+TEST(PlayerContactTest, AContactOfAnyOtherTagChangesNothingAndDoesNotHoldTheRunnerUp) {
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "a trigger" : "a solid collider");
+    RunnerScene scene;
+    GameObject& road = scene.scene().CreateObject("Road");
+    road.SetTag("Road");
+    road.AddComponent<engine::BoxCollider>().SetIsTrigger(trigger);
+    road.transform().SetPosition({0, kRunnerY, 0});
+    scene.RunThrough();
 
-  EXPECT_TRUE(scene.ends.empty());
-  EXPECT_GT(scene.z(), 0.5f);
-  EXPECT_EQ(scene.bar().Progress(), 0);
-  EXPECT_TRUE(scene.knife().IsAnim());
+    EXPECT_TRUE(scene.ends.empty());
+    EXPECT_GT(scene.z(), 0.5f);
+    EXPECT_EQ(scene.bar().Progress(), 0);
+    EXPECT_TRUE(scene.knife().IsAnim());
+  }
 }
 
 TEST(PlayerContactTest, ABrickOutsideFireModeEndsTheRunAndStopsTheKnifeForGood) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/headless/FrameClock.h"
-#include "app/headless/Report.h"
+#include "app/play/FrameClock.h"
+#include "app/play/Report.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace app {
@@ -35,7 +35,8 @@ void HeadlessRun::Step() {
 
 void HeadlessRun::WriteReport(std::ostream& out) const {
   const std::vector<LevelResult> played = levels();
-  app::WriteReport({seconds(), &level(), &services_, &driver_->warnings(), &played}, out);
+  const PlayRecords records{services_.store, &services_.analytics, &services_.haptics, &services_.audio};
+  app::WriteReport({seconds(), &level(), records, &driver_->warnings(), &played}, out);
 }
 
 }  // namespace app

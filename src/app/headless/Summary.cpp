@@ -4,9 +4,9 @@
 #include <iomanip>
 #include <ostream>
 
-#include "app/headless/Autopilot.h"
+#include "app/play/Autopilot.h"
 #include "app/headless/HeadlessRun.h"
-#include "app/headless/LevelView.h"
+#include "app/play/LevelView.h"
 #include "engine/core/Services.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/managers/PrefsKeys.h"

@@ -4,7 +4,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/platform/SqliteHandles.h"
+#include "engine/platform/detail/SqliteHandles.h"
+#include "engine/platform/detail/SqliteOpen.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 
@@ -36,12 +37,11 @@ std::string OutboxPrefix(const fs::path& path) { return "analytics outbox in " +
 }
 
 Database OpenDatabase(const fs::path& path) {
-  sqlite3* raw = nullptr;
+  Database database;
   // No creating: the settings store has just made the file, and one gone since is an error.
-  const int result =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
-  Database database(raw);
-  if (result != SQLITE_OK) Fail(database.get(), path, "open it");
+  if (sqlite::OpenPath(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, database) != SQLITE_OK) {
+    Fail(database.get(), path, "open it");
+  }
   sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
   return database;
 }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/desktop/gl/FramePixels.h"
-#include "app/headless/FrameClock.h"
+#include "app/play/FrameClock.h"
 
 namespace app {
 namespace {
