@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/headless/Autopilot.h"
+#include "app/play/Autopilot.h"
 #include "app/headless/HeadlessRun.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "game/managers/PrefsKeys.h"
