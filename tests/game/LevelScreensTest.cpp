@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelLabelTest,
                                          LabelCase{41, "LEVEL 42"}, LabelCase{-1, "LEVEL 0"},
                                          LabelCase{std::numeric_limits<int>::max(), "LEVEL 2147483648"},
                                          LabelCase{std::numeric_limits<int>::min(), "LEVEL -2147483647"}),
-                         [](const auto& info) { return testing_support::SignedName("Level", info.param.level); });
+                         [](const auto& info) {
+                           return testing_support::SignedName("Level", info.param.level);
+                         });
 
 TEST(LevelLabelRefreshTest, ALabelIsRefreshedWhenItsScreenIsShownNotWhileItStaysVisible) {
   FlowFixture flow(kReturningPlayer);
