@@ -3,19 +3,20 @@
 // Run under the sanitizers, this also proves that no value overflows or indexes out of bounds.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/play/Autopilot.h"
 #include "app/headless/HeadlessRun.h"
+#include "app/play/Autopilot.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "game/managers/PrefsKeys.h"
 #include "scene/LevelScene.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -24,13 +25,18 @@ namespace keys = game::PrefsKeys;
 struct ExtremeCase {
   std::string_view key;
   int value;
+
+  friend void PrintTo(const ExtremeCase& entry, std::ostream* out) {
+    *out << entry.key << " " << entry.value;
+  }
 };
 
 // Past the first start, with the switches on and the weapon that carries the runner to the boss,
 // so the boss's death counts too; then the key under test.
 engine::MemorySettingsStore StoreWith(const ExtremeCase& entry) {
   engine::MemorySettingsStore store;
-  for (std::string_view key : {keys::PREFS_INITED, keys::MUSIC, keys::SOUNDS, keys::VIBRATIONS}) store.SetInt(key, 1);
+  for (std::string_view key : {keys::PREFS_INITED, keys::MUSIC, keys::SOUNDS, keys::VIBRATIONS})
+    store.SetInt(key, 1);
   store.SetInt(keys::WEAPON_LEVEL, 5);
   store.SetInt(entry.key, entry.value);
   return store;
@@ -60,8 +66,8 @@ std::vector<ExtremeCase> Cases() {
   constexpr int kMin = std::numeric_limits<int>::min();
   constexpr int kMax = std::numeric_limits<int>::max();
   const std::vector<std::pair<std::string_view, int>> listSizes{
-      {keys::LEVEL, 10},        {keys::WEAPON_LEVEL, 10}, {keys::WEAPON_PROGRESS, 100}, {keys::MUSIC, 2},
-      {keys::SOUNDS, 2},        {keys::VIBRATIONS, 2},    {keys::PREFS_INITED, 2},      {keys::BOSS_LEVEL, 10}};
+      {keys::LEVEL, 10}, {keys::WEAPON_LEVEL, 10}, {keys::WEAPON_PROGRESS, 100}, {keys::MUSIC, 2},
+      {keys::SOUNDS, 2}, {keys::VIBRATIONS, 2},    {keys::PREFS_INITED, 2},      {keys::BOSS_LEVEL, 10}};
   std::vector<ExtremeCase> cases;
   for (const auto& [key, size] : listSizes) {
     for (const int value : {kMin, -1, size, kMax}) cases.push_back({key, value});
@@ -70,8 +76,7 @@ std::vector<ExtremeCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, ExtremeProgressTest, testing::ValuesIn(Cases()), [](const auto& info) {
-  const std::int64_t value = info.param.value;
-  return std::string(info.param.key) + (value < 0 ? "_Minus" + std::to_string(-value) : "_" + std::to_string(value));
+  return testing_support::SignedName(std::string(info.param.key) + "_", info.param.value);
 });
 
 }  // namespace

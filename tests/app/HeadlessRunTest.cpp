@@ -366,8 +366,8 @@ TEST_F(HeadlessRun, OnlyTheBossFinaleReportsAScore) {
     EXPECT_EQ(boss, weaponLevel == 5) << "the level did not end where expected: " << run.out;
     const std::string end = ValueOf(run.out, "outcome") == "\"lost\"" ? "fail" : "complete";
     EXPECT_EQ(ValueOf(run.out, "analytics"),
-              "[{\"status\": \"start\", \"progression\": \"Level_0\", \"score\": null}, {\"status\": \"" + end +
-                  "\", \"progression\": \"Level_0\", \"score\": " + (boss ? "0" : "null") + "}]");
+              "[{\"status\": \"start\", \"progression\": \"Level_0\", \"score\": null}, {\"status\": \"" +
+                  end + "\", \"progression\": \"Level_0\", \"score\": " + (boss ? "0" : "null") + "}]");
   }
 }
 

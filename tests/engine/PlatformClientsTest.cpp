@@ -2,8 +2,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -112,12 +112,13 @@ TEST_F(OutboxTest, ReportsOutliveReopeningBesideTheSettingsInTheSameFile) {
   EXPECT_EQ(store->Entries(), (std::vector<std::pair<std::string, int>>{{"LEVEL", 4}, {"WEAPON_LEVEL", 2}}));
   const std::vector<OutboxEntry> pending = outbox->Pending();
   // No score is SQL NULL, told apart from a score of 0.
-  EXPECT_EQ(Contents(pending), (std::vector<OutboxEntry>{{0, "", "initialize", "", "", std::nullopt},
-                                                         {0, "", "progression", "start", "Level 5", std::nullopt},
-                                                         {0, "", "progression", "complete", "Level 5", 120},
-                                                         {0, "", "consent", "not_determined", "", std::nullopt},
-                                                         {0, "", "progression", "fail", "Level 6", 35},
-                                                         {0, "", "progression", "complete", "Level 6", 0}}));
+  EXPECT_EQ(Contents(pending),
+            (std::vector<OutboxEntry>{{0, "", "initialize", "", "", std::nullopt},
+                                      {0, "", "progression", "start", "Level 5", std::nullopt},
+                                      {0, "", "progression", "complete", "Level 5", 120},
+                                      {0, "", "consent", "not_determined", "", std::nullopt},
+                                      {0, "", "progression", "fail", "Level 6", 35},
+                                      {0, "", "progression", "complete", "Level 6", 0}}));
   const std::regex utc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
   for (std::size_t i = 0; i < pending.size(); ++i) {
     EXPECT_TRUE(std::regex_match(pending[i].at, utc)) << pending[i].at;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "game/ui/gameplay/Attention.h"
 #include "game/ui/gameplay/Combo.h"
 #include "game/ui/gameplay/ComboShowState.h"
+#include "support/ParamName.h"
 #include "support/SceneFixture.h"
 
 namespace game {
@@ -247,9 +247,7 @@ INSTANTIATE_TEST_SUITE_P(WeaponLevels, ComboFireLengthTest,
                                          FireLengthCase{-2, 0.32f, 64},
                                          FireLengthCase{std::numeric_limits<int>::min(), 0.32f, 64}),
                          [](const auto& info) {
-                           const std::int64_t level = info.param.weaponLevel;
-                           return level < 0 ? "LevelMinus" + std::to_string(-level)
-                                            : "Level" + std::to_string(level);
+                           return testing_support::SignedName("Level", info.param.weaponLevel);
                          });
 
 TEST(ComboTest, NearTheEndOfFireTheWarningShowsAndAtEmptyTheMeterTurnsWhiteAndFadesOut) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -26,6 +25,7 @@
 #include "game/ui/UIScreen.h"
 #include "game/walls/BrickTrigger.h"
 #include "support/FlowFixture.h"
+#include "support/ParamName.h"
 
 namespace game {
 namespace {
@@ -247,10 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FibonachiCase{35, 24157817, kMaxInt}, FibonachiCase{44, 1836311903, kMaxInt},
                     FibonachiCase{45, kMaxInt, kMaxInt}, FibonachiCase{60, kMaxInt, kMaxInt},
                     FibonachiCase{kMaxInt, kMaxInt, kMaxInt}),
-    [](const auto& info) {
-      const std::int64_t index = info.param.index;
-      return index < 0 ? "Minus" + std::to_string(-index) : "Index" + std::to_string(index);
-    });
+    [](const auto& info) { return testing_support::SignedName("Index", info.param.index); });
 
 // --- Fire mode ------------------------------------------------------------------------------------
 

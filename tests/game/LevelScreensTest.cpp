@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "game/player/StopMoveType.h"
 #include "game/ui/UIScreen.h"
 #include "support/FlowFixture.h"
+#include "support/ParamName.h"
 
 namespace game {
 namespace {
@@ -146,9 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelLabelTest,
                                          LabelCase{std::numeric_limits<int>::max(), "LEVEL 2147483648"},
                                          LabelCase{std::numeric_limits<int>::min(), "LEVEL -2147483647"}),
                          [](const auto& info) {
-                           const std::int64_t level = info.param.level;
-                           return level < 0 ? "LevelMinus" + std::to_string(-level)
-                                            : "Level" + std::to_string(level);
+                           return testing_support::SignedName("Level", info.param.level);
                          });
 
 TEST(LevelLabelRefreshTest, ALabelIsRefreshedWhenItsScreenIsShownNotWhileItStaysVisible) {

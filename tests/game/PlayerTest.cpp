@@ -357,7 +357,8 @@ TEST(PlayerTest, ChangeWeaponStepsWithinTheListSavesAndThenReportsTheCurrentWeap
   for (const Case entry :
        {Case{"Up", 0, true, 1, "Cleaver"}, Case{"Down", 2, false, 1, "Cleaver"},
         Case{"UpFromTheLast", 2, true, 2, "Katana"}, Case{"DownFromTheFirst", 0, false, 0, "Knife"},
-        Case{"FromBeyondTheList", 5, true, 2, "Katana"}, Case{"UpFromTheTopOfTheRange", kMaxInt, true, 2, "Katana"},
+        Case{"FromBeyondTheList", 5, true, 2, "Katana"},
+        Case{"UpFromTheTopOfTheRange", kMaxInt, true, 2, "Katana"},
         Case{"DownFromTheBottomOfTheRange", kMinInt, false, 0, "Knife"}}) {
     SCOPED_TRACE(entry.name);
     RunnerScene scene({}, entry.saved);
@@ -385,7 +386,8 @@ TEST(PlayerTest, ASavedWeaponLevelBeyondTheListHidesEveryWeapon) {
   for (const int saved : {3, -1, kMinInt, kMaxInt}) {
     SCOPED_TRACE(saved);
     RunnerScene outside({}, saved);
-    for (const Weapon* weapon : outside.player()._weaponsList) EXPECT_FALSE(weapon->gameObject().activeSelf());
+    for (const Weapon* weapon : outside.player()._weaponsList)
+      EXPECT_FALSE(weapon->gameObject().activeSelf());
     EXPECT_EQ(outside.player().CurrentWeapon(), nullptr);
   }
 

@@ -77,6 +77,9 @@ struct StartCase {
 
 class TakeProgressStartTest : public testing::TestWithParam<StartCase> {};
 
+constexpr int kMinInt = std::numeric_limits<int>::min();
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
 TEST_P(TakeProgressStartTest, ShowsTheClampedStoredValueInGroupedDigitsAndWritesItBack) {
   const StartCase& entry = GetParam();
   BarScene scene;
@@ -103,9 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                               1234567.0f / 2000000.0f},
                     StartCase{"ThreeDigitsStayUngrouped", 999, 1000, "999/1,000", 999, 0.999f},
                     StartCase{"NoMaximumShowsAnEmptyBar", 5, 0, "0/0", 0, 0.0f},
-                    StartCase{"LowestStored", std::numeric_limits<int>::min(), 100, "0/100", 0, 0.0f},
-                    StartCase{"LargestMaximum", std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
-                              "2,147,483,647/2,147,483,647", std::numeric_limits<int>::max(), 1.0f}),
+                    StartCase{"LowestStored", kMinInt, 100, "0/100", 0, 0.0f},
+                    StartCase{"LargestMaximum", kMaxInt, kMaxInt, "2,147,483,647/2,147,483,647", kMaxInt, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeProgressTest, EachSliceAddsOnePointAndOnlyTheFillingSliceReportsFull) {

@@ -32,7 +32,8 @@ void GameWinScreen::OnCloned(const engine::CloneMap& map) {
 // The last level of the 32-bit range is played again rather than wrapping to a negative one.
 void GameWinScreen::NextLevel() {
   engine::SettingsStore& store = *services().store;
-  store.SetInt(PrefsKeys::LEVEL, engine::Mathf::ClampToInt32(std::int64_t{store.GetInt(PrefsKeys::LEVEL)} + 1));
+  store.SetInt(PrefsKeys::LEVEL,
+               engine::Mathf::ClampToInt32(std::int64_t{store.GetInt(PrefsKeys::LEVEL)} + 1));
   Global::screensManager->mainMenuScreen->Show(true, {});
   Global::screensManager->gameWinScreen->Hide(true, {});
   scene().LoadScene(scene().buildIndex());
