@@ -46,13 +46,6 @@ double PositiveSeconds(std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path PathValue(std::span<const std::string_view> arguments, std::size_t& index) {
-  const std::string_view option = arguments[index];
-  const std::string_view value = OptionValue(arguments, index);
-  if (value.empty()) throw UsageError(std::string(option) + " needs a non-empty value");
-  return std::filesystem::path(std::string(value));
-}
-
 bool ReadPlayOption(std::span<const std::string_view> arguments, std::size_t& index, PlayOptions& options) {
   const std::string_view argument = arguments[index];
   if (argument == "--store") {

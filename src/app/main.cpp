@@ -1,8 +1,15 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#ifdef SLICE_RUNNER_WITH_WINDOW
 #include "app/desktop/run/DesktopCommand.h"
+#endif
 
 int main(int argc, char** argv) {
-  return app::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr, app::RunDesktopCommand);
+#ifdef SLICE_RUNNER_WITH_WINDOW
+  const app::ModeRunner playInWindow = app::RunDesktopCommand;
+#else
+  const app::ModeRunner playInWindow;
+#endif
+  return app::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr, playInWindow);
 }

@@ -21,6 +21,7 @@
 #include "scene/PlayerRig.h"
 #include "scene/RoadColliders.h"
 #include "scene/SoundBank.h"
+#include "scene/looks/BackdropLook.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/RoadLooks.h"
 #include "scene/ui/LevelUi.h"
@@ -143,6 +144,7 @@ void BuildLevelScene(Scene& scene) {
 
   BuildBottomDestroyer(scene);
   BuildEnvironments(scene);
+  BuildBackdropLook(scene, scene.CreateObject("Backdrop"));
   GameObject& track = scene.CreateObject("Track");
   AddRoadColliders(BuildStartRoadLook(scene, track), {kStartRoadFrom, kStartRoadTo, 0});
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Touches.h"
+#include "app/play/Touches.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -146,6 +146,13 @@ class HeadlessRun : public testing::Test {
     for (const char* key : {"PREFS_INITED", "MUSIC", "VIBRATIONS"}) settings->SetInt(key, 1);
     settings->SetInt("SOUNDS", sounds);
     settings->SetInt("LEVEL", level);
+  }
+
+  // The same on the first level, with the given knife.
+  void SaveWeapon(const fs::path& store, int weaponLevel) const {
+    SaveLevel(store, 0);
+    std::ostringstream diagnostics;
+    engine::SqliteSettingsStore::Open(store, diagnostics)->SetInt("WEAPON_LEVEL", weaponLevel);
   }
 
   Outcome Headless(std::vector<std::string> arguments) const {
@@ -316,7 +323,8 @@ TEST_F(HeadlessRun, RefusesBadOptionsWithUsage) {
   const Outcome help = RunSliceRunner(folder_.Path(), {"--help"});
   for (const char* part : {"slice-runner --headless [--store PATH] [--seed N] [--size WxH] [--script FILE]",
                            "[--autopilot [--levels N]] [--max-seconds S]", "[--report FILE | --summary]",
-                           "--autopilot", "--max-seconds S", "hold NAME SECONDS"}) {
+                           "--autopilot", "--max-seconds S", "hold NAME SECONDS",
+                           "confetti bursts, their sounds and haptics) is not in the report"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
 }
@@ -356,6 +364,58 @@ TEST_F(HeadlessRun, TheAutopilotPlaysTheFirstLevelToItsEnd) {
             std::string::npos)
       << "the run ended before the end screen could be seen";
   EXPECT_LT(std::stof(ValueOf(run.out, "seconds")), 300.0f) << "the run did not end with the level";
+}
+
+// The runner meets the boss of the first level at about 47.3 s with the sixth knife, whose fire
+// mode carries it there; the finale's slow motion lasts until about 49.3 s.
+TEST_F(HeadlessRun, ARestartDuringTheBossSlowMotionPlaysTheReloadedLevelAtNormalSpeed) {
+  SaveWeapon(Store("finale.db"), 5);
+  const Outcome finale = Headless({"--store", Store("finale.db").string(), "--autopilot", "--script",
+                                   WriteScript("finale.txt", "at 48 end\n").string()});
+  ASSERT_EQ(finale.exitCode, 0) << finale.err;
+  ASSERT_EQ(ValueOf(finale.out, "outcome"), "\"finish\"") << finale.out;
+  ASSERT_EQ(ValueOf(finale.out, "stopMoveType"), "\"GameEnd\"") << "not at the boss at 48 s: " << finale.out;
+  ASSERT_EQ(ValueOf(finale.out, "applauseSound"), "0") << "the slow motion was over by 48 s";
+
+  SaveWeapon(Store(), 5);
+  const fs::path script = WriteScript("restart.txt", "at 48 click restart\nat 60 end\n");
+  const Outcome run = Headless({"--store", Store().string(), "--autopilot", "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // At normal speed the reloaded intro and menu take about 6 s, so the runner is on its way.
+  EXPECT_EQ(ValueOf(run.out, "outcome"), "\"running\"") << run.out;
+  EXPECT_EQ(Count(ValueOf(run.out, "analytics"), "\"status\": \"start\""), 2) << run.out;
+}
+
+// The game hides every knife for a saved index outside its list; the report names none then.
+TEST_F(HeadlessRun, AWeaponLevelOutsideTheKnifeListIsReportedWithoutAWeaponName) {
+  for (const int weaponLevel : {12, 10, -1}) {
+    SCOPED_TRACE(weaponLevel);
+    const fs::path store = Store("knife" + std::to_string(weaponLevel) + ".db");
+    SaveWeapon(store, weaponLevel);
+    const Outcome run =
+        Headless({"--store", store.string(), "--script", WriteScript("end.txt", "at 1 end\n").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ValueOf(run.out, "weaponLevel"), std::to_string(weaponLevel));
+    EXPECT_EQ(ValueOf(run.out, "weaponName"), "null");
+  }
+}
+
+// Only the boss finale's "complete" carries a score (0); the start, a loss and a win at the score
+// wall carry none. The first knife wins at the score wall, the sixth reaches the boss.
+TEST_F(HeadlessRun, OnlyTheBossFinaleReportsAScore) {
+  for (const int weaponLevel : {0, 5}) {
+    SCOPED_TRACE(weaponLevel);
+    const fs::path store = Store("score" + std::to_string(weaponLevel) + ".db");
+    SaveWeapon(store, weaponLevel);
+    const Outcome run = Headless({"--store", store.string(), "--autopilot"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const bool boss = ValueOf(run.out, "applauseSound") == "1";
+    EXPECT_EQ(boss, weaponLevel == 5) << "the level did not end where expected: " << run.out;
+    const std::string end = ValueOf(run.out, "outcome") == "\"lost\"" ? "fail" : "complete";
+    EXPECT_EQ(ValueOf(run.out, "analytics"),
+              "[{\"status\": \"start\", \"progression\": \"Level_0\", \"score\": null}, {\"status\": \"" + end +
+                  "\", \"progression\": \"Level_0\", \"score\": " + (boss ? "0" : "null") + "}]");
+  }
 }
 
 }  // namespace

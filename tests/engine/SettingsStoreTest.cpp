@@ -131,6 +131,13 @@ TEST_P(SettingsStoreContract, ReadsTheLastValueWrittenAndTheDefaultForMissingKey
   EXPECT_EQ(store_->GetInt("level", 42), 42) << "keys are case-sensitive";
 }
 
+TEST_P(SettingsStoreContract, SetsSeveralValuesInTheirOrder) {
+  store_->SetInt("KEPT", 1);
+  const std::pair<std::string_view, int> values[] = {{"LEVEL", 1}, {"MUSIC", 1}, {"LEVEL", 0}};
+  store_->SetInts(values);
+  EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}, {"LEVEL", 0}, {"MUSIC", 1}}));
+}
+
 TEST_P(SettingsStoreContract, ListsEntriesSortedByKeyBytes) {
   const Entries written{{"b", 1}, {"\xC3\xA9", 2}, {"aa", 3}, {"B", 4}, {"_x", 5}, {"a", 6}};
   for (const auto& [key, value] : written) store_->SetInt(key, value);
@@ -231,11 +238,8 @@ TEST(SqliteSettingsStore, MovesADamagedFileAsideIntactAndStartsAnEmptyStore) {
          WriteStoreWithManyKeys(path);
          MarkAs(path, 0u);
        }},
-      {"a directory",
-       [](const fs::path& path) {
-         fs::create_directory(path);
-         WriteFile(path / "keep.txt", "someone's file");
-       }},
+      {"a file too short for a database header",
+       [](const fs::path& path) { WriteFile(path, "SQLite"); }},
   };
   for (const DamageCase& damageCase : cases) {
     SCOPED_TRACE(damageCase.name);
@@ -437,20 +441,40 @@ TEST(SqliteSettingsStore, SurvivesTheProcessBeingKilledMidWrite) {
 
 }  // namespace
 
+// Each file in folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> FilesAndTimes(const fs::path& folder) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = {ReadFile(entry.path()), fs::last_write_time(entry.path())};
+  }
+  return files;
+}
+
 TEST(SqliteSettingsStore, ASnapshotReadsWithoutWritingAnything) {
   TempFolder folder;
   const fs::path path = folder.Path() / "progress.db";
   EXPECT_TRUE(SqliteSettingsStore::ReadSnapshot(path).empty());
   EXPECT_FALSE(fs::exists(path)) << "a missing store is not created";
   OpenSilently(path)->SetInt("LEVEL", 4);
-  const std::string before = ReadFile(path);
+  const auto closed = FilesAndTimes(folder.Path());
+  ASSERT_EQ(closed.size(), 1u) << "a closed store has no log or index beside it";
   EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 4}}));
-  // SQLite may lay an empty log beside the file; the store itself is left byte for byte.
-  EXPECT_TRUE(ReadFile(path) == before);
+  EXPECT_EQ(FilesAndTimes(folder.Path()), closed) << "a snapshot left a file changed or added";
   WriteFile(path, "not a store at all");
   EXPECT_THROW(SqliteSettingsStore::ReadSnapshot(path), StoreError);
   EXPECT_EQ(ReadFile(path), "not a store at all");
   EXPECT_TRUE(DamagedNames(folder.Path()).empty()) << "nothing is moved aside";
+}
+
+TEST(SqliteSettingsStore, ASnapshotOfAStoreInUseHoldsItsLatestWrites) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "progress.db";
+  const auto game = OpenSilently(path);
+  game->SetInt("LEVEL", 4);
+  ASSERT_TRUE(fs::exists(path.string() + "-wal")) << "the write is expected in the log, not yet in the file";
+  EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 4}}));
+  game->SetInt("LEVEL", 5);
+  EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 5}}));
 }
 
 // Another program (the store command) opening and closing the file while the game holds it

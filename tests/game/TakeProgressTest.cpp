@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"FourDigits", 1234, 5000, "1,234/5,000", 1234, 1234.0f / 5000.0f},
                     StartCase{"Millions", 1234567, 2000000, "1,234,567/2,000,000", 1234567,
                               1234567.0f / 2000000.0f},
-                    StartCase{"ThreeDigitsStayUngrouped", 999, 1000, "999/1,000", 999, 0.999f}),
+                    StartCase{"ThreeDigitsStayUngrouped", 999, 1000, "999/1,000", 999, 0.999f},
+                    StartCase{"NoMaximumShowsAnEmptyBar", 5, 0, "0/0", 0, 0.0f},
+                    StartCase{"LowestStored", std::numeric_limits<int>::min(), 100, "0/100", 0, 0.0f},
+                    StartCase{"LargestMaximum", std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                              "2,147,483,647/2,147,483,647", std::numeric_limits<int>::max(), 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeProgressTest, EachSliceAddsOnePointAndOnlyTheFillingSliceReportsFull) {

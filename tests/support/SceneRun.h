@@ -40,6 +40,7 @@ class SceneRun {
   }
 
   engine::Scene& scene() { return application_.scene(); }
+  engine::Application& application() { return application_; }
   engine::MemorySettingsStore& store() { return store_; }
   const engine::RecordingAudioBackend& audio() const { return audio_; }
   const engine::Screen& screen() const { return screen_; }

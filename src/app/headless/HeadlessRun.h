@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/headless/FrameClock.h"
+#include "app/play/FrameClock.h"
 #include "app/headless/HeadlessServices.h"
-#include "app/headless/PlayDriver.h"
+#include "app/play/PlayDriver.h"
 #include "engine/core/Application.h"
 
 namespace engine {
@@ -53,7 +53,8 @@ class HeadlessRun {
 
   HeadlessSettings settings_;
   HeadlessServices services_;
-  engine::Application application_;
+  // Mutable as the report reads the UI through the engine's lookups, which are not const.
+  mutable engine::Application application_;
   std::unique_ptr<PlayDriver> driver_;
   std::int64_t frames_ = 0;
 };

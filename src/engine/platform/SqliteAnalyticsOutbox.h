@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct OutboxEntry {
   std::string status;
   // The level's name; empty but for a progression.
   std::string name;
-  // 0 but for a progression.
-  int score = 0;
+  // A progression's score, for the events that have one; SQL NULL in the file otherwise.
+  std::optional<int> score;
   bool operator==(const OutboxEntry&) const = default;
 };
 
@@ -53,7 +54,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsClient {
   SqliteAnalyticsOutbox& operator=(const SqliteAnalyticsOutbox&) = delete;
 
   void Initialize() override;
-  void ProgressionEvent(ProgressionStatus status, const std::string& name, int score) override;
+  void ProgressionEvent(ProgressionStatus status, const std::string& name, std::optional<int> score) override;
   void TrackingConsent(ConsentOutcome outcome) override;
 
   // Every queued report, oldest first. Throws StoreError when the file cannot be read.

@@ -18,6 +18,19 @@ constexpr float kBladeThickness = 0.016f;
 constexpr float kHandleThickness = 0.04f;
 // Handles and blades start a little off the hub, where the guard or bolster sits.
 constexpr float kCollar = 0.015f;
+// The glowing outline round a blade: how far it shows beyond the blade's edges, and its thickness.
+constexpr float kRimWidth = 0.045f;
+constexpr float kRimThickness = 0.006f;
+
+// A blade part with a bright backing a little larger than it, just behind it as the run camera
+// sees it (the camera looks along +z), so the blade reads as outlined.
+void Rimmed(const Parts& knife, std::string name, const Part& blade, Paint paint) {
+  knife.Add(name, blade, paint);
+  Part rim = blade;
+  rim.size = {blade.size.x + kRimWidth, blade.size.y + kRimWidth, kRimThickness};
+  rim.centre.z += blade.size.z / 2 + kRimThickness / 2;
+  knife.Add(std::move(name) + " rim", rim.Flat(), Paint::KnifeRim);
+}
 
 void Handle(const Parts& knife, Paint paint, float width, float length) {
   knife.Add("handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}}, paint);
@@ -30,7 +43,7 @@ void Collar(const Parts& knife, Paint paint, float width) {
 // A flat blade from the collar out, with its bright cutting edge along +x.
 void Blade(const Parts& knife, Paint paint, float width, float length, float x = 0) {
   const float y = kCollar + length / 2;
-  knife.Add("blade", {Mesh::Box, {x, y, 0}, {width, length, kBladeThickness}}, paint);
+  Rimmed(knife, "blade", {Mesh::Box, {x, y, 0}, {width, length, kBladeThickness}}, paint);
   knife.Add("edge", {Mesh::Box, {x + width / 2 - 0.007f, y, 0}, {0.014f, length, kBladeThickness + 0.001f}},
             Paint::BladeEdge);
 }
@@ -38,11 +51,11 @@ void Blade(const Parts& knife, Paint paint, float width, float length, float x =
 // A square turned on its corner closes the blade in a point.
 void PointedTip(const Parts& knife, Paint paint, float width, float y, float x = 0) {
   const float side = width * 0.7f;
-  knife.Add("tip", {Mesh::Box, {x, y, 0}, {side, side, kBladeThickness}, {0, 0, 45}}, paint);
+  Rimmed(knife, "tip", {Mesh::Box, {x, y, 0}, {side, side, kBladeThickness}, {0, 0, 45}}, paint);
 }
 
 void RoundTip(const Parts& knife, Paint paint, float width, float y) {
-  knife.Add("tip", {Mesh::Sphere, {0, y, 0}, {width, width * 1.2f, kBladeThickness}}, paint);
+  Rimmed(knife, "tip", {Mesh::Sphere, {0, y, 0}, {width, width * 1.2f, kBladeThickness}}, paint);
 }
 
 void Gem(const Parts& knife, std::string name, Paint paint, Vector3 at, float size) {
@@ -58,12 +71,9 @@ void CurvedBlade(const Parts& knife, Paint paint, float width, float segmentLeng
     const float radians = turn * engine::Mathf::Deg2Rad;
     const Vector3 along{-std::sin(radians), std::cos(radians), 0};
     const float taper = 1 - 0.12f * static_cast<float>(i);
-    knife.Add("blade " + std::to_string(i),
-              {Mesh::Box,
-               start + along * (segmentLength / 2),
-               {width * taper, segmentLength, kBladeThickness},
-               {0, 0, turn}},
-              paint);
+    Rimmed(knife, "blade " + std::to_string(i),
+           {Mesh::Box, start + along * (segmentLength / 2), {width * taper, segmentLength, kBladeThickness}, {0, 0, turn}},
+           paint);
     start = start + along * segmentLength;
   }
 }
@@ -166,7 +176,7 @@ void CrystalSword(const Parts& knife) {
     Gem(knife, side < 0 ? "gem left" : "gem right", Paint::Crystal, {0.12f * side, 0, 0}, 0.05f);
   }
   const float length = 0.5f;
-  knife.Add("blade", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.1f, length, 0.02f}}, Paint::Crystal);
+  Rimmed(knife, "blade", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.1f, length, 0.02f}}, Paint::Crystal);
   knife.Add("core", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.03f, length - 0.04f, 0.022f}},
             Paint::CrystalCore);
   PointedTip(knife, Paint::Crystal, 0.1f, kCollar + length);
@@ -186,7 +196,7 @@ engine::GameObject& BuildKnifeLook(engine::Scene&, engine::GameObject& parent, i
     throw std::invalid_argument("knife looks: no knife " + std::to_string(knife) + " (there are " +
                                 std::to_string(kKnifeLookCount) + ")");
   }
-  const Parts look = Parts(parent).Group("knife look");
+  const Parts look = Parts(parent).Group("knife look", {{}, {}, kKnifeLookScale});
   kKnifeShapes[static_cast<std::size_t>(knife)](look);
   return look.root();
 }

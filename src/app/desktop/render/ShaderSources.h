@@ -85,26 +85,37 @@ void main() {
 }
 )";
 
-// The runner's blob shadow: a dark disc on the ground, darkest under the feet.
+// Blob shadows, one instance each: a rounded rectangle on the ground (centre and darkness, half
+// size and the width of its soft edge), darkest inside and fading out at its rim.
 inline constexpr std::string_view kShadowVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreDarkness;
+layout(location = 2) in vec4 aHalfSoftness;
 uniform mat4 uViewProjection;
-uniform vec3 uCentre;
-uniform float uRadius;
-out vec2 vCorner;
+out vec2 vLocal;
+flat out vec2 vHalf;
+flat out float vSoftness;
+flat out float vDarkness;
 void main() {
-  vCorner = aCorner * 2.0;
-  gl_Position = uViewProjection * vec4(uCentre + vec3(aCorner.x, 0.0, aCorner.y) * 2.0 * uRadius, 1.0);
+  vLocal = aCorner * 2.0 * aHalfSoftness.xy;
+  vHalf = aHalfSoftness.xy;
+  vSoftness = max(aHalfSoftness.z, 1e-3);
+  vDarkness = aCentreDarkness.w;
+  gl_Position = uViewProjection * vec4(aCentreDarkness.xyz + vec3(vLocal.x, 0.0, vLocal.y), 1.0);
 }
 )";
 
 inline constexpr std::string_view kShadowFragmentShader = R"(#version 330 core
-in vec2 vCorner;
-uniform float uDarkness;
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in float vSoftness;
+flat in float vDarkness;
 out vec4 fragColour;
 void main() {
-  float fromCentre = length(vCorner);
-  fragColour = vec4(0.0, 0.0, 0.0, uDarkness * (1.0 - smoothstep(0.0, 1.0, fromCentre)));
+  float corner = min(vHalf.x, vHalf.y);
+  vec2 q = abs(vLocal) - (vHalf - vec2(corner));
+  float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner;
+  fragColour = vec4(0.0, 0.0, 0.0, vDarkness * smoothstep(0.0, 1.0, -outside / vSoftness));
 }
 )";
 

@@ -4,8 +4,9 @@
 #include <chrono>
 #include <utility>
 
+#include "app/UiFontFiles.h"
 #include "app/desktop/gl/FramePixels.h"
-#include "app/headless/FrameClock.h"
+#include "app/play/FrameClock.h"
 
 namespace app {
 namespace {
@@ -19,15 +20,13 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
-std::string FontPath(const char* file) { return std::string(SLICE_RUNNER_FONT_DIR) + "/" + file; }
-
 }  // namespace
 
 DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
       window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
-      uiRenderer_(FontPath("DejaVuSans.ttf"), FontPath("DejaVuSans-Bold.ttf")),
+      uiRenderer_(UiFontFile(false), UiFontFile(true)),
       services_(store, analytics, diagnostics),
       application_(services_.Links(), settings_.seed),
       events_(window_, services_, application_) {

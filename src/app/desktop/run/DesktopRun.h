@@ -12,8 +12,8 @@
 #include "app/desktop/run/WindowEvents.h"
 #include "app/desktop/ui/UiRenderer.h"
 #include "app/desktop/window/GlWindow.h"
-#include "app/headless/PlayDriver.h"
-#include "app/headless/Script.h"
+#include "app/play/PlayDriver.h"
+#include "app/play/Script.h"
 #include "engine/core/Application.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "app/desktop/platform/PngFrameCapture.h"
 #include "app/desktop/platform/RumbleHaptics.h"
 #include "app/desktop/run/SdlUrlOpener.h"
-#include "app/headless/ScriptedKeyboard.h"
+#include "app/play/ScriptedKeyboard.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"

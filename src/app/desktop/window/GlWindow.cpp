@@ -18,6 +18,17 @@ void RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 }
 
+// The display variables that are set, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"; empty for none.
+std::string NamedDisplays() {
+  std::string named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(variable);
+    if (!value || !*value) continue;
+    named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  }
+  return named;
+}
+
 }  // namespace
 
 SdlSession::SdlSession() {
@@ -33,8 +44,13 @@ SdlSession::SdlSession() {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver ? driver : "";
   if (!SDL_getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy")) {
+    const std::string named = NamedDisplays();
     SDL_Quit();
-    throw SdlError("no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    if (named.empty()) {
+      throw SdlError("no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    throw SdlError("the display could not be opened (" + named +
+                   "): is it running, and may this user use it?");
   }
 }
 
