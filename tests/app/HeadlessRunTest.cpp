@@ -140,10 +140,11 @@ class HeadlessRun : public testing::Test {
   }
 
   // A store as a player left it: past the first start, on the given level.
-  void SaveLevel(const fs::path& store, int level) const {
+  void SaveLevel(const fs::path& store, int level, int sounds = 1) const {
     std::ostringstream diagnostics;
     auto settings = engine::SqliteSettingsStore::Open(store, diagnostics);
-    for (const char* key : {"PREFS_INITED", "MUSIC", "SOUNDS", "VIBRATIONS"}) settings->SetInt(key, 1);
+    for (const char* key : {"PREFS_INITED", "MUSIC", "VIBRATIONS"}) settings->SetInt(key, 1);
+    settings->SetInt("SOUNDS", sounds);
     settings->SetInt("LEVEL", level);
   }
 
@@ -235,6 +236,52 @@ TEST_F(HeadlessRun, SettingsSwitchesAndAHeldResetReachTheStore) {
             "\"WEAPON_LEVEL\": 0, \"WEAPON_PROGRESS\": 0}");
   EXPECT_EQ(ValueOf(run.out, "levelLabel"), "\"LEVEL 1\"");
   EXPECT_EQ(ValueOf(run.out, "warnings"), "[\"line 5: click close: button 'close' is not on screen\"]");
+  EXPECT_EQ(ValueOf(run.out, "buttonClickSound"), "3") << "settings, music and vibrations; the reset has no click";
+}
+
+// Every button clicks, the win screen plays its jingle and the loss screen its sting, all through
+// the sounds manager, so the sounds switch rules them.
+TEST_F(HeadlessRun, ButtonsClickAndTheEndScreensSoundWhileSoundsAreOn) {
+  const fs::path lose = WriteScript("lose.txt",
+                                    "at 0.5 click start\n"
+                                    "at 5.5 press 270 700   # straight on, into the first wall\n"
+                                    "at 14 click restart\n"
+                                    "at 15 end\n");
+  struct Case {
+    bool won;  // by the autopilot, or lost by the script
+    int sounds;
+    const char* clicks;
+    const char* jingles;
+    const char* stings;
+  };
+  const Case cases[] = {
+      {false, 1, "2", "0", "1"},
+      {false, 0, "0", "0", "0"},
+      {true, 1, "3", "1", "0"},
+      {true, 0, "0", "0", "0"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.won ? "won" : "lost") + (c.sounds ? " with sounds on" : " with sounds off"));
+    const fs::path store = Store("sounds" + std::to_string(i) + ".db");
+    SaveLevel(store, 0, c.sounds);
+    // The report ends with the autopilot's last level: the first one's jingle is in it.
+    std::vector<std::string> arguments{"--store", store.string()};
+    if (c.won) {
+      arguments.insert(arguments.end(), {"--autopilot", "--levels", "2"});
+    } else {
+      arguments.insert(arguments.end(), {"--script", lose.string()});
+    }
+    const Outcome run = Headless(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ValueOf(run.out, "warnings"), "[]") << "the restart button was on screen";
+    if (c.won) {
+      EXPECT_NE(ValueOf(run.out, "levels").find("\"outcome\": \"won\""), std::string::npos);
+    }
+    EXPECT_EQ(ValueOf(run.out, "buttonClickSound"), c.clicks);
+    EXPECT_EQ(ValueOf(run.out, "gameWinSound"), c.jingles);
+    EXPECT_EQ(ValueOf(run.out, "gameLostSound"), c.stings);
+  }
 }
 
 TEST_F(HeadlessRun, AWrongScriptStopsBeforeTheStoreIsOpened) {
