@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/headless/HeadlessRun.h"
 #include "app/play/Autopilot.h"
+#include "app/headless/HeadlessRun.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "game/managers/PrefsKeys.h"
 #include "scene/LevelScene.h"

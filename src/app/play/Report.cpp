@@ -9,6 +9,7 @@
 #include "app/play/Autopilot.h"
 #include "app/play/LevelView.h"
 #include "app/play/SoundCounter.h"
+#include "app/play/UiElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingHaptics.h"
@@ -180,6 +181,7 @@ void WriteReport(const ReportSources& sources, std::ostream& out) {
   WriteCounts(json, records.sounds->starts());
   WriteStore(json, store);
   WriteLevels(json, *sources.levels);
+  WriteUiElements(json, *sources.ui);
   json.Key("warnings").BeginArray();
   for (const std::string& warning : *sources.warnings) json.Value(warning);
   json.EndArray().EndObject();

@@ -90,32 +90,6 @@ void BindOptional(sqlite3_stmt* statement, int index, const std::optional<std::s
                     SQLITE_STATIC);
 }
 
-const char* StatusText(ProgressionStatus status) {
-  switch (status) {
-    case ProgressionStatus::Start:
-      return "start";
-    case ProgressionStatus::Complete:
-      return "complete";
-    case ProgressionStatus::Fail:
-      return "fail";
-  }
-  return "unknown";
-}
-
-const char* OutcomeText(ConsentOutcome outcome) {
-  switch (outcome) {
-    case ConsentOutcome::Authorized:
-      return "authorized";
-    case ConsentOutcome::Denied:
-      return "denied";
-    case ConsentOutcome::Restricted:
-      return "restricted";
-    case ConsentOutcome::NotDetermined:
-      return "not_determined";
-  }
-  return "unknown";
-}
-
 }  // namespace
 
 struct SqliteAnalyticsOutbox::Connection {
@@ -163,11 +137,11 @@ void SqliteAnalyticsOutbox::Initialize() { Queue({"initialize", std::nullopt, st
 
 void SqliteAnalyticsOutbox::ProgressionEvent(ProgressionStatus status, const std::string& name,
                                              std::optional<int> score) {
-  Queue({"progression", StatusText(status), name, score});
+  Queue({"progression", ProgressionStatusText(status), name, score});
 }
 
 void SqliteAnalyticsOutbox::TrackingConsent(ConsentOutcome outcome) {
-  Queue({"consent", OutcomeText(outcome), std::nullopt, std::nullopt});
+  Queue({"consent", ConsentOutcomeText(outcome), std::nullopt, std::nullopt});
 }
 
 void SqliteAnalyticsOutbox::Queue(const Report& report) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,9 @@ engine::ColorBlock ButtonColors() {
   colors.fadeDuration = 0.1f;
   return colors;
 }
+
+// Labels shrink no further than this share of their designed size.
+constexpr float kSmallestTextShare = 0.7f;
 
 }  // namespace
 
@@ -60,6 +64,15 @@ UiPlace UiPlace::MiddleBand(float inset, float height) {
   return {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, height}};
 }
 
+engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
+  engine::GameObject& object = engine::CreateUIObject(scene, std::move(name));
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.SetReferenceResolution(kReferenceResolution);
+  canvas.SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+  canvas.SetSortingOrder(sortingOrder);
+  return object;
+}
+
 engine::GameObject& AddUiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                 const UiPlace& place) {
   engine::GameObject& object = engine::CreateUIObject(scene, std::move(name), &parent.transform());
@@ -80,6 +93,9 @@ engine::Text& AddLabel(engine::Scene& scene, engine::GameObject& parent, std::st
   label.SetColor(style.color);
   label.SetBold(style.bold);
   label.SetAlignment(style.alignment);
+  label.SetBestFit(true, static_cast<int>(static_cast<float>(style.size) * kSmallestTextShare));
+  label.SetWrap(style.wrap);
+  label.SetOutline(true);
   label.SetRaycastTarget(false);
   return label;
 }

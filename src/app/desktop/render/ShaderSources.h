@@ -6,8 +6,7 @@ namespace app {
 
 // Lit, fogged primitives, one instance each: the world matrix's top three rows, the colour and the
 // emission. Lighting is worked out per vertex, fog per pixel: a software rasteriser pays per pixel.
-inline constexpr std::string_view kMeshVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr std::string_view kMeshVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aRow0;
 layout(location = 3) in vec4 aRow1;
@@ -54,8 +53,7 @@ void main() { fragColour = vec4(Fogged(vColour.rgb, vFromEye), vColour.a); }
 
 // Particles: round, soft-edged sprites facing the camera, one instance each (centre and size,
 // colour with its fade already in the alpha).
-inline constexpr std::string_view kSpriteVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+inline constexpr std::string_view kSpriteVertexShader = R"(layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColour;
 uniform mat4 uViewProjection;
@@ -87,8 +85,7 @@ void main() {
 
 // Blob shadows, one instance each: a rounded rectangle on the ground (centre and darkness, half
 // size and the width of its soft edge), darkest inside and fading out at its rim.
-inline constexpr std::string_view kShadowVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+inline constexpr std::string_view kShadowVertexShader = R"(layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreDarkness;
 layout(location = 2) in vec4 aHalfSoftness;
 uniform mat4 uViewProjection;
@@ -105,8 +102,7 @@ void main() {
 }
 )";
 
-inline constexpr std::string_view kShadowFragmentShader = R"(#version 330 core
-in vec2 vLocal;
+inline constexpr std::string_view kShadowFragmentShader = R"(in vec2 vLocal;
 flat in vec2 vHalf;
 flat in float vSoftness;
 flat in float vDarkness;

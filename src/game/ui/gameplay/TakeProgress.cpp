@@ -10,24 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/anim/ShortScaleAnim.h"
 #include "game/anim/ShortScaleAnimType.h"
+#include "game/ui/GroupedDigits.h"
 
 namespace game {
-
-namespace {
-
-// The "N0" number format: grouped thousands, no decimals ("1,234").
-std::string GroupedDigits(std::int32_t value) {
-  const std::int64_t wide = value;
-  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
-  std::string grouped = wide < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-}  // namespace
 
 void TakeProgress::Init(int progress, int maxProgress, FullEvent onFull, ChangeEvent onChange) {
   _onFullEvent = std::move(onFull);
