@@ -212,6 +212,24 @@ TEST_F(HeadlessRun, TheSameStoreSeedSizeAndScriptGiveTheSameReport) {
   EXPECT_EQ(ValueOf(printed.out, "layout"), "\"Level4\"");
 }
 
+// The intro of a landscape window as the report lists it: each element with its screen, its name,
+// its text and its rectangle from the top left of the window.
+TEST_F(HeadlessRun, TheReportListsTheUiOnScreenInWindowPixels) {
+  const fs::path script = WriteScript("intro.txt", "at 0.5 end\n");
+  const Outcome run = Headless({"--store", Store().string(), "--size", "1280x720", "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string ui = ValueOf(run.out, "ui");
+  for (const char* element :
+       {"{\"screen\": \"AwakeBossScreen\", \"name\": \"start\", \"text\": null, \"rect\": [480, 490, 320, 90], "
+        "\"clickable\": true}",
+        "{\"screen\": \"AwakeBossScreen\", \"name\": \"settings\", \"text\": null, \"rect\": [1152, 18, 110, 50], "
+        "\"clickable\": true}",
+        "\"name\": \"start/caption\", \"text\": \"START\"", "\"name\": \"level\", \"text\": \"LEVEL 1\""}) {
+    EXPECT_NE(ui.find(element), std::string::npos) << element << " not in " << ui;
+  }
+  EXPECT_LT(ui.find("\"level\""), ui.find("\"start\"")) << "not in draw order: " << ui;
+}
+
 TEST_F(HeadlessRun, SettingsSwitchesAndAHeldResetReachTheStore) {
   SaveLevel(Store(), 3);
   const fs::path script = WriteScript("settings.txt",
