@@ -81,6 +81,7 @@ class TopButtonWindow {
   }
 
   engine::Application& application() { return application_; }
+  engine::Screen& screen() { return screen_; }
   int clicks() const { return clicks_; }
 
  private:
@@ -110,7 +111,7 @@ class TopButtonWindow {
 
 TEST(HeadlessTouches, CountWindowPixelsFromTheTopAsATouchScreenDoes) {
   TopButtonWindow window;
-  app::Touches touches(window.application(), 1920);
+  app::Touches touches(window.application(), 1080, 1920);
   touches.Press(0, {540, 1870});
   touches.Release(0);
   EXPECT_EQ(window.clicks(), 0) << "a tap at the bottom reached the button at the top";
@@ -127,6 +128,20 @@ TEST(HeadlessTouches, CountWindowPixelsFromTheTopAsATouchScreenDoes) {
   EXPECT_EQ(spot.centre, (engine::Vector2{540, 50}));
   EXPECT_EQ(app::FindButtonSpot(window.application().scene(), "start", 1920).problem,
             "button 'start' is not in the scene");
+}
+
+// A script's pixels and names keep working after the window has been resized.
+TEST(HeadlessTouches, FollowTheWindowWhenItIsResized) {
+  TopButtonWindow window;
+  app::Touches touches(window.application(), 1080, 1920);
+  window.screen().Resize(1920, 1080);
+  EXPECT_EQ(touches.windowWidth(), 1920);
+  EXPECT_EQ(touches.windowHeight(), 1080);
+  const app::ButtonSpot spot = app::FindButtonSpot(window.application().scene(), "next", touches.windowHeight());
+  EXPECT_EQ(spot.centre, (engine::Vector2{960, 50}));
+  touches.Press(0, spot.centre);
+  touches.Release(0);
+  EXPECT_EQ(window.clicks(), 1);
 }
 
 class HeadlessRun : public testing::Test {
@@ -218,6 +233,24 @@ TEST_F(HeadlessRun, TheSameStoreSeedSizeAndScriptGiveTheSameReport) {
   EXPECT_EQ(written.out, "");
   EXPECT_EQ(ReadFile(folder_.Path() / "report.json"), printed.out);
   EXPECT_EQ(ValueOf(printed.out, "layout"), "\"Level4\"");
+}
+
+// The intro of a landscape window as the report lists it: each element with its screen, its name,
+// its text and its rectangle from the top left of the window.
+TEST_F(HeadlessRun, TheReportListsTheUiOnScreenInWindowPixels) {
+  const fs::path script = WriteScript("intro.txt", "at 0.5 end\n");
+  const Outcome run = Headless({"--store", Store().string(), "--size", "1280x720", "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string ui = ValueOf(run.out, "ui");
+  for (const char* element :
+       {"{\"screen\": \"AwakeBossScreen\", \"name\": \"start\", \"text\": null, \"rect\": [480, 490, 320, 90], "
+        "\"clickable\": true}",
+        "{\"screen\": \"AwakeBossScreen\", \"name\": \"settings\", \"text\": null, \"rect\": [1152, 18, 110, 50], "
+        "\"clickable\": true}",
+        "\"name\": \"start/caption\", \"text\": \"START\"", "\"name\": \"level\", \"text\": \"LEVEL 1\""}) {
+    EXPECT_NE(ui.find(element), std::string::npos) << element << " not in " << ui;
+  }
+  EXPECT_LT(ui.find("\"level\""), ui.find("\"start\"")) << "not in draw order: " << ui;
 }
 
 TEST_F(HeadlessRun, SettingsSwitchesAndAHeldResetReachTheStore) {

@@ -118,18 +118,14 @@ void UiRenderer::AddLabel(const engine::Text& text, const engine::Rect& screen) 
   batch_.AddText(area, uv, label->color);
 }
 
-// The glyphs drawn dark eight times around their place, under the label.
+// The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
+// cost of four quads.
 void UiRenderer::AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv) {
   const float rim = std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
   engine::Color color = kOutlineColor;
   color.a *= label.color.a;
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if (dx == 0 && dy == 0) continue;
-      const engine::Rect shifted{area.x + static_cast<float>(dx) * rim, area.y + static_cast<float>(dy) * rim,
-                                 area.width, area.height};
-      batch_.AddText(shifted, uv, color);
-    }
+  for (const float dx : {-rim, rim}) {
+    for (const float dy : {-rim, rim}) batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
   }
 }
 
