@@ -43,6 +43,10 @@ constexpr const char* kTextSource = R"(uniform sampler2D atlas;
 void main() { fragColor = vec4(tint.rgb, tint.a * texture(atlas, uv).r); }
 )";
 
+constexpr const char* kPictureSource = R"(uniform sampler2D pictures;
+void main() { fragColor = texture(pictures, uv) * tint; }
+)";
+
 // look: x the shape (0 rectangle, 1 rounded badge, 2 coin), y the radial amount shown, z the
 // angle it starts at, w the way it turns.
 constexpr const char* kShapedSource = R"(const float kTurn = 6.28318530718;
@@ -90,14 +94,18 @@ GlProgram MakeProgram(std::string_view name, const char* fragmentBody) {
 
 UiProgram::UiProgram()
     : programs_{MakeProgram("ui flat", kFlatSource), MakeProgram("ui text", kTextSource),
-                MakeProgram("ui shaped", kShapedSource)} {}
+                MakeProgram("ui shaped", kShapedSource), MakeProgram("ui picture", kPictureSource)} {}
 
-void UiProgram::Prepare(int width, int height, GLuint atlas) {
+void UiProgram::Prepare(int width, int height, GLuint atlas, GLuint pictures) {
   for (GlProgram& program : programs_) {
     program.Use();
     glUniform2f(program.Uniform("viewport"), static_cast<float>(width), static_cast<float>(height));
   }
   glUniform1i(programs_[static_cast<std::size_t>(UiMaterial::Text)].Uniform("atlas"), 0);
+  programs_[static_cast<std::size_t>(UiMaterial::Picture)].Use();
+  glUniform1i(programs_[static_cast<std::size_t>(UiMaterial::Picture)].Uniform("pictures"), 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, pictures);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas);
 }

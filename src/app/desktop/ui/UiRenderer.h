@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/desktop/ui/KnifeSprites.h"
 #include "app/desktop/ui/TextAtlas.h"
 #include "app/desktop/ui/TextKey.h"
 #include "app/desktop/ui/UiBatch.h"
@@ -22,7 +23,8 @@ class Scene;
 namespace app {
 
 // Draws the scene's UI canvases over the 3D frame: images as coloured shapes (with their fill
-// and sprite look), labels from an atlas of rendered text, in a few draw calls from one buffer.
+// and sprite look, the knife badges showing the knives' pictures), labels from an atlas of rendered
+// text, in a few draw calls from one buffer.
 class UiRenderer {
  public:
   // Needs a current GL 3.3 core context. Throws std::runtime_error naming the font file that
@@ -50,6 +52,7 @@ class UiRenderer {
   UiFonts fonts_;
   TextAtlas atlas_;
   UiProgram program_;
+  KnifeSprites knives_;
   UiBatch batch_;
   std::vector<engine::Graphic*> graphics_;
 };
