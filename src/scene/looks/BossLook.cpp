@@ -118,8 +118,14 @@ constexpr engine::Color kConfettiColors[kBossConfettiCount][3] = {
 constexpr Vector3 kConfettiPlaces[kBossConfettiCount] = {
     {-0.6f, 0.3f, -0.25f}, {0.6f, 0.3f, -0.25f}, {-0.4f, 1.3f, 0.05f}, {0.4f, 1.3f, 0.05f}};
 
+// Each burst leans out to its side and towards the runner, where the finale's camera looks from.
+constexpr float kConfettiLeanOut = 32;
+constexpr float kConfettiLeanForward = -28;
+
 void Confetti(engine::Scene& scene, const Parts& look, int index) {
-  const Parts place = look.Group("confetti " + std::to_string(index), {kConfettiPlaces[index]});
+  const Vector3 at = kConfettiPlaces[index];
+  const Vector3 lean{kConfettiLeanForward, 0, at.x < 0 ? kConfettiLeanOut : -kConfettiLeanOut};
+  const Parts place = look.Group("confetti " + std::to_string(index), {at, lean});
   auto& burst = place.root().AddComponent<engine::ParticleSystem>();
   burst.kind = engine::ParticleKind::Confetti;
   burst.colors.assign(std::begin(kConfettiColors[index]), std::end(kConfettiColors[index]));
@@ -127,9 +133,9 @@ void Confetti(engine::Scene& scene, const Parts& look, int index) {
   // fill the finale's view.
   burst.count = static_cast<int>(engine::ParticleSystem::kMaxParticles);
   burst.lifetime = 3.5f;
-  burst.speed = 10;
-  burst.size = 0.26f;
-  burst.gravity = 0.25f;
+  burst.speed = 9;
+  burst.size = 0.3f;
+  burst.gravity = 0.22f;
   burst.playOnAwake = false;
   auto& pop = place.root().AddComponent<engine::AudioSource>();
   pop.clip = &Palette::Of(scene).confettiClip(index);
