@@ -38,6 +38,10 @@ inline constexpr const char* kUiTextSource = R"(uniform sampler2D atlas;
 void main() { fragColor = vec4(tint.rgb, tint.a * texture(atlas, uv).r); }
 )";
 
+inline constexpr const char* kUiPictureSource = R"(uniform sampler2D pictures;
+void main() { fragColor = texture(pictures, uv) * tint; }
+)";
+
 // look: x the shape (0 rectangle, 1 rounded badge, 2 coin), y the radial amount shown, z the
 // angle it starts at, w the way it turns.
 inline constexpr const char* kUiShapedSource = R"(const float kTurn = 6.28318530718;
