@@ -15,6 +15,7 @@
 
 #include "engine/platform/SqliteSettingsStore.h"
 #include "support/FullDisk.h"
+#include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 
 namespace {
@@ -138,6 +139,24 @@ TEST_F(HeadlessFiles, AReportThatCannotBeWrittenSaysWhyAndLeavesAnEarlierOneWhol
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{".filler", "report.json"})) << "a partial file is left";
   }
+}
+
+// Under a file-size limit a write fails and is told (here the store's log is the first to reach
+// it), instead of the kernel's signal ending the game without a word.
+TEST_F(HeadlessFiles, AWritePastTheFileSizeLimitIsToldNotKilled) {
+  ASSERT_EQ(Headless({}).exitCode, 0) << "the store is made before the limit is set";
+  const auto limitWrites = [] {
+    const rlimit limit{4096, 4096};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  const fs::path report = Path("report.json");
+  const Outcome run = testing_support::RunPreparedSliceRunner(
+      folder_.Path(), {"--headless", "--store", store_.string(), "--max-seconds", "0.1", "--report", report.string()},
+      limitWrites);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_TRUE(run.err.starts_with("slice-runner: ")) << run.err;
+  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(report));
 }
 
 TEST_F(HeadlessFiles, TheReportIsUtf8WhateverAStoreKeyHolds) {
