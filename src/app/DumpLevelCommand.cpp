@@ -43,22 +43,22 @@ DumpRequest ParseDumpRequest(std::span<const std::string_view> arguments) {
 }
 
 // The level is built on a copy of the saved settings, so nothing reaches the file.
-engine::MemorySettingsStore SnapshotOf(const std::filesystem::path& path) {
-  engine::MemorySettingsStore snapshot;
-  try {
-    for (const auto& [key, value] : engine::SqliteSettingsStore::ReadSnapshot(path))
-      snapshot.SetInt(key, value);
-  } catch (const engine::StoreError& error) {
-    throw UsageError(std::string("dump-level: ") + error.what());
-  }
-  return snapshot;
+void CopySettings(const std::filesystem::path& path, engine::MemorySettingsStore& copy) {
+  for (const auto& [key, value] : engine::SqliteSettingsStore::ReadSnapshot(path)) copy.SetInt(key, value);
 }
 
 }  // namespace
 
-int RunDumpLevelCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream&) {
+int RunDumpLevelCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const DumpRequest request = ParseDumpRequest(arguments);
-  engine::MemorySettingsStore store = SnapshotOf(StorePathOrDefault(request.storePath));
+  engine::MemorySettingsStore store;
+  try {
+    CopySettings(StorePathOrDefault(request.storePath), store);
+  } catch (const engine::StoreError& error) {
+    // Nothing to dump without the saved progress; the command line was right, so no usage.
+    err << "slice-runner: dump-level: " << error.what() << '\n';
+    return kExitUsage;
+  }
   engine::Screen screen;
   engine::Services services;
   services.store = &store;

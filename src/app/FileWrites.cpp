@@ -49,7 +49,8 @@ int CreatePart(const fs::path& target, PartFile& part) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    const fs::path candidate = target.parent_path() / ("." + target.filename().string() + "." + suffix + ".part");
+    const fs::path candidate =
+        target.parent_path() / ("." + target.filename().string() + "." + suffix + ".part");
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
       part.file = FileDescriptor(fd);
@@ -69,7 +70,8 @@ int SyncAndClose(FileDescriptor& file) {
 
 // So that the rename itself survives a power cut; a folder that cannot be synced changes nothing.
 void SyncFolder(const fs::path& folder) {
-  const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor directory(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.valid()) ::fsync(directory.get());
 }
 

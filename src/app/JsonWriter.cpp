@@ -1,8 +1,9 @@
 #include "app/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "app/FloatText.h"
 
 namespace app {
 namespace {
@@ -153,9 +154,7 @@ std::string JsonWriter::Quote(std::string_view text) {
 std::string JsonWriter::Number(float number) {
   // JSON has no infinities or NaN.
   if (!std::isfinite(number)) return "null";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return std::string(buffer, result.ptr);
+  return ShortestText(number);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FloatText.h"
 #include "app/CommonOptions.h"
 
 namespace app {
@@ -35,10 +36,9 @@ void ParseSize(std::string_view text, PlayOptions& options) {
 }
 
 double PositiveSeconds(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      value <= 0) {
+  const std::optional<double> parsed = ParseDouble(text);
+  const double value = parsed.value_or(0);
+  if (!parsed || !std::isfinite(value) || value <= 0) {
     throw UsageError("--max-seconds '" + std::string(text) + "' is not a number of seconds above 0");
   }
   return value;

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -6,6 +7,8 @@
 #endif
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write should fail and be reported, not kill the game unsaid.
+  std::signal(SIGXFSZ, SIG_IGN);
 #ifdef SLICE_RUNNER_WITH_WINDOW
   const app::ModeRunner playInWindow = app::RunDesktopCommand;
 #else

@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/UiTypefaces.h"
 #include "game/managers/Global.h"
 #include "game/managers/ScreensManager.h"
 #include "game/ui/screens/AwakeBossScreen.h"
@@ -275,6 +277,66 @@ TEST_F(UiRendererTest, TextGrowsWithItsFontSizeAndItsRectanglesScale) {
     const Ink ink = InkOf(DrawOverClear(ui.scene()));
     EXPECT_NEAR(ink.height(), c.capHeight, c.capHeight * 0.1f) << c.fontSize << " at " << c.scale;
   }
+}
+
+// The window's text lands where the layout, and so the headless report, says it is: shrunk,
+// wrapped or as set, the ink stays within a couple of pixels of the measured extent.
+TEST_F(UiRendererTest, LabelsAreDrawnWhereTheirLayoutPutsThem) {
+  const engine::UiTypefaces faces(kFontDir + "/DejaVuSans.ttf", kFontDir + "/DejaVuSans-Bold.ttf");
+  const struct {
+    const char* text;
+    int fontSize;
+    bool bold;
+    bool wrap;
+  } cases[] = {
+      {"LEVEL 12", 60, true, false},
+      {"The boss is waiting at the end of the road!", 60, true, false},
+      {"Hold it for 5 seconds to start again from level 1 with the first knife", 60, false, true},
+      {"Chef's Knife", 90, true, false},
+  };
+  constexpr float kTolerance = 3;
+  for (const auto& c : cases) {
+    testing_support::UiFixture ui(kWidth, kHeight);
+    auto& label = ui.Box("label", {100, 800, 880, 240}).AddComponent<engine::Text>();
+    label.SetText(c.text);
+    label.SetFontSize(c.fontSize);
+    label.SetBold(c.bold);
+    label.SetBestFit(true, c.fontSize / 2);
+    label.SetWrap(c.wrap);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    const std::optional<engine::DrawnText> drawn = engine::LayOutText(label, faces);
+    ASSERT_TRUE(drawn.has_value());
+    const Ink ink = InkOf(DrawOverClear(ui.scene()));
+    const Rect area = drawn->area;
+    EXPECT_GE(static_cast<float>(ink.left), area.xMin() - kTolerance) << c.text;
+    EXPECT_LE(static_cast<float>(ink.right), area.xMax() + kTolerance) << c.text;
+    EXPECT_GE(static_cast<float>(ink.bottom), area.yMin() - kTolerance) << c.text;
+    EXPECT_LE(static_cast<float>(ink.top), area.yMax() + kTolerance) << c.text;
+    EXPECT_NEAR(static_cast<float>(ink.width()), area.width, 0.06f * area.width + kTolerance) << c.text;
+  }
+}
+
+TEST_F(UiRendererTest, AnOutlinedLabelHasADarkRimAroundItsGlyphs) {
+  int widths[2] = {};
+  for (const bool outline : {false, true}) {
+    testing_support::UiFixture ui(kWidth, kHeight);
+    auto& label = ui.Box("label", {100, 800, 880, 240}).AddComponent<engine::Text>();
+    label.SetText("LEVEL 1");
+    label.SetFontSize(100);
+    label.SetOutline(outline);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    const app::FramePixels frame = DrawOverClear(ui.scene());
+    const Ink ink = InkOf(frame);
+    widths[outline ? 1 : 0] = ink.width();
+    // White glyphs over the blue clear colour only lighten it; the rim darkens it.
+    const int row = (ink.bottom + ink.top) / 2;
+    int darkest = 255;
+    for (int x = ink.left; x <= ink.right; ++x) {
+      darkest = std::min(darkest, static_cast<int>(At(frame, static_cast<float>(x), static_cast<float>(row))[2]));
+    }
+    EXPECT_EQ(darkest < 60, outline) << "blue " << darkest << (outline ? " with" : " without") << " outline";
+  }
+  EXPECT_GE(widths[1], widths[0] + 4);
 }
 
 TEST_F(UiRendererTest, AFontThatCannotBeOpenedIsNamedInTheError) {

@@ -23,8 +23,28 @@ using testing_support::Outcome;
 using testing_support::RunSliceRunner;
 using testing_support::TempFolder;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+// A box of the picture, rows counted from the top: [x0, x1) × [y0, y1).
+struct Box {
+  int x0, y0, x1, y1;
+  int area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+// Where the checks look in a window of one shape, rows counted from the top.
+struct WindowLayout {
+  const char* name;
+  int width;
+  int height;
+  // The intro's "LEVEL 1" rows and the start button, which the win screen's button shares.
+  int levelRows[2];
+  Box lowButton;
+  // The run: road, runner, the level's label at the top and the combo meter's bar.
+  Box road;
+  Box runner;
+  int runLevelRows[2];
+  Box fireBar;
+  // The win screen's headline rows.
+  int headlineRows[2];
+};
 
 struct Rgb {
   int r, g, b;
@@ -45,12 +65,6 @@ bool IsButtonGreen(Rgb c) {
 bool IsHeadlineYellow(Rgb c) {
   return std::abs(c.r - 0xFF) < 30 && std::abs(c.g - 0xD2) < 30 && std::abs(c.b - 0x3F) < 40;
 }
-
-// A box of the picture, rows counted from the top: [x0, x1) × [y0, y1).
-struct Box {
-  int x0, y0, x1, y1;
-  int area() const { return (x1 - x0) * (y1 - y0); }
-};
 
 // A screenshot as read back from its file.
 class Picture {
@@ -116,7 +130,14 @@ class Picture {
   std::unique_ptr<unsigned char, Free> pixels_;
 };
 
-class WindowEndToEnd : public ::testing::Test {
+// The phone upright, as the game opens, and a desktop window of 16:9. At both the canvas is 0.5
+// pixels a unit, so what hangs from the top sits on the same rows.
+const WindowLayout kPortrait{"portrait", 540, 960, {90, 145}, {140, 740, 400, 810}, {60, 720, 480, 960},
+                             {60, 520, 480, 800}, {20, 65}, {120, 906, 420, 926}, {300, 360}};
+const WindowLayout kLandscape{"landscape", 1280, 720, {90, 145}, {500, 500, 780, 570}, {480, 430, 800, 600},
+                              {400, 400, 880, 620}, {20, 65}, {490, 668, 790, 686}, {185, 235}};
+
+class WindowEndToEnd : public ::testing::TestWithParam<WindowLayout> {
  protected:
   // The moments of the first level on a fixed step with seed 0 and a fresh store: the intro
   // with the boss, a stretch of fire mode, and the win screen after the score walls.
@@ -133,7 +154,8 @@ class WindowEndToEnd : public ::testing::Test {
     run_ =
         RunSliceRunner(folder_.Path(),
                        {"--store", (folder_.Path() / "progress.db").string(), "--fixed-step", "--autopilot",
-                        "--levels", "2", "--script", (folder_.Path() / "shots.script").string()},
+                        "--levels", "2", "--size", std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height),
+                        "--script", (folder_.Path() / "shots.script").string()},
                        {{"XDG_PICTURES_DIR", (folder_.Path() / "Pictures").string()}});
   }
 
@@ -155,7 +177,8 @@ class WindowEndToEnd : public ::testing::Test {
   Outcome run_;
 };
 
-TEST_F(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
+TEST_P(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
+  const WindowLayout& at = GetParam();
   ASSERT_EQ(run_.exitCode, 0) << run_.err;
   const std::vector<fs::path> shots = Shots();
   ASSERT_EQ(shots.size(), 3u) << run_.err;
@@ -164,31 +187,33 @@ TEST_F(WindowEndToEnd, ScreenshotsShowTheLevelTheFireMeterAndTheWinScreen) {
     EXPECT_TRUE(shot.filename().string().starts_with("screenshot_")) << shot;
     pictures.emplace_back(shot);
     ASSERT_TRUE(pictures.back().loaded()) << shot;
-    EXPECT_EQ(pictures.back().width(), kWidth) << shot;
-    EXPECT_EQ(pictures.back().height(), kHeight) << shot;
+    EXPECT_EQ(pictures.back().width(), at.width) << shot;
+    EXPECT_EQ(pictures.back().height(), at.height) << shot;
     EXPECT_GT(pictures.back().DistinctColours(), 200) << shot << " looks blank";
   }
   const Picture& intro = pictures[0];
   const Picture& fire = pictures[1];
   const Picture& win = pictures[2];
   // The big "LEVEL 1" under the top edge, and the start button near the bottom.
-  EXPECT_GT(intro.StrokeEdges(IsWhiteText, 90, 145), 250);
-  const Box lowButton{140, 740, 400, 810};
-  EXPECT_GT(intro.Count(IsButtonGreen, lowButton), lowButton.area() / 2);
+  EXPECT_GT(intro.StrokeEdges(IsWhiteText, at.levelRows[0], at.levelRows[1]), 250);
+  EXPECT_GT(intro.Count(IsButtonGreen, at.lowButton), at.lowButton.area() / 2);
 
   // The run: road below the middle, the runner on it, the level's label at the top and the
-  // combo meter's bar red.
-  const Box road{60, 720, 480, 960};
-  EXPECT_GT(fire.Count(IsAsphalt, road), road.area() / 3);
-  EXPECT_GT(fire.Count(IsRunnerShirt, {60, 520, 480, 800}), 150);
-  EXPECT_GT(fire.StrokeEdges(IsWhiteText, 20, 65), 200);
-  EXPECT_GT(fire.Count(IsFireRed, {120, 215, 420, 245}), 300);
+  // combo meter's bar red, at the bottom under the runner.
+  EXPECT_GT(fire.Count(IsAsphalt, at.road), at.road.area() / 3);
+  EXPECT_GT(fire.Count(IsRunnerShirt, at.runner), 150);
+  EXPECT_GT(fire.StrokeEdges(IsWhiteText, at.runLevelRows[0], at.runLevelRows[1]), 200);
+  EXPECT_GT(fire.Count(IsFireRed, at.fireBar), 300);
 
   // The win screen's headline and its next-level button.
-  EXPECT_GT(win.Count(IsHeadlineYellow, {0, 300, kWidth, 360}), 2000);
-  EXPECT_GT(win.StrokeEdges(IsHeadlineYellow, 300, 360), 600);
-  EXPECT_GT(win.Count(IsButtonGreen, lowButton), lowButton.area() / 2);
+  const int* rows = at.headlineRows;
+  EXPECT_GT(win.Count(IsHeadlineYellow, {0, rows[0], at.width, rows[1]}), 2000);
+  EXPECT_GT(win.StrokeEdges(IsHeadlineYellow, rows[0], rows[1]), 600);
+  EXPECT_GT(win.Count(IsButtonGreen, at.lowButton), at.lowButton.area() / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowEndToEnd, ::testing::Values(kPortrait, kLandscape),
+                         [](const ::testing::TestParamInfo<WindowLayout>& info) { return info.param.name; });
 
 // The real mouse, through the window system: a click on START, then the button held on the
 // road and dragged, as a player does (after the intro's 4-second camera move, with room for a

@@ -32,11 +32,12 @@ struct ScreenCase {
   float match;
   float scaleFactor;
   Vector2 canvasSize;
+  engine::ScreenMatchMode mode = engine::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 }  // namespace
 
-TEST(UiCanvas, ScalesWithTheScreenByTheLogAverageOfWidthAndHeight) {
+TEST(UiCanvas, ScalesWithTheScreenByItsMatchMode) {
   const std::vector<ScreenCase> cases = {
       {540, 960, 0.5f, 0.5f, {1080, 1920}},     // the reference shape, half size
       {1080, 1920, 0.5f, 1, {1080, 1920}},      // the reference itself
@@ -44,11 +45,17 @@ TEST(UiCanvas, ScalesWithTheScreenByTheLogAverageOfWidthAndHeight) {
       {1080, 1080, 0.5f, 0.75f, {1440, 1440}},  // square: sqrt(1 * 0.5625)
       {1080, 1080, 0, 1, {1080, 1080}},         // matching the width only
       {1080, 1080, 1, 0.5625f, {1920, 1920}},   // matching the height only
+      // Expanding: the reference always fits, the canvas grows on the screen's longer side.
+      {540, 960, 0, 0.5f, {1080, 1920}, engine::ScreenMatchMode::Expand},
+      {1280, 720, 0, 0.375f, {3413.33f, 1920}, engine::ScreenMatchMode::Expand},
+      {540, 1260, 0, 0.5f, {1080, 2520}, engine::ScreenMatchMode::Expand},
+      {1080, 1080, 1, 0.5625f, {1920, 1920}, engine::ScreenMatchMode::Expand},
   };
   for (const ScreenCase& c : cases) {
     UiFixture ui(c.width, c.height);
     auto* canvas = ui.canvas().GetComponent<Canvas>();
     canvas->SetMatchWidthOrHeight(c.match);
+    canvas->SetScreenMatchMode(c.mode);
     const std::string label =
         std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
     EXPECT_NEAR(canvas->scaleFactor(), c.scaleFactor, 1e-4f) << label;

@@ -20,7 +20,8 @@ namespace {
 // A headless run has no one to close it, so it stops by itself.
 constexpr double kDefaultMaxSeconds = 300;
 
-bool ReadReportOption(std::span<const std::string_view> arguments, std::size_t& index, HeadlessOptions& options) {
+bool ReadReportOption(std::span<const std::string_view> arguments, std::size_t& index,
+                      HeadlessOptions& options) {
   const std::string_view argument = arguments[index];
   if (argument == "--report") {
     options.reportPath = PathValue(arguments, index);

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "app/UiFontFiles.h"
 #include "app/play/FrameClock.h"
 #include "app/play/Report.h"
+#include "app/play/UiElements.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace app {
@@ -36,7 +38,8 @@ void HeadlessRun::Step() {
 void HeadlessRun::WriteReport(std::ostream& out) const {
   const std::vector<LevelResult> played = levels();
   const PlayRecords records{services_.store, &services_.analytics, &services_.haptics, &services_.audio};
-  app::WriteReport({seconds(), &level(), records, &driver_->warnings(), &played}, out);
+  const std::vector<UiElement> ui = ListUiElements(application_.scene(), level(), LoadUiTypefaces());
+  app::WriteReport({seconds(), &level(), records, &driver_->warnings(), &played, &ui}, out);
 }
 
 }  // namespace app

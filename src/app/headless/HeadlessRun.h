@@ -53,7 +53,8 @@ class HeadlessRun {
 
   HeadlessSettings settings_;
   HeadlessServices services_;
-  engine::Application application_;
+  // Mutable as the report reads the UI through the engine's lookups, which are not const.
+  mutable engine::Application application_;
   std::unique_ptr<PlayDriver> driver_;
   std::int64_t frames_ = 0;
 };

@@ -87,8 +87,7 @@ float BestIn(const std::vector<Interval>& parts, float from, float to) {
 
 }  // namespace
 
-Autopilot::Autopilot(int levels, Touches& touches, int windowWidth, int windowHeight)
-    : levels_(levels), touches_(&touches), windowWidth_(windowWidth), windowHeight_(windowHeight) {}
+Autopilot::Autopilot(int levels, Touches& touches) : levels_(levels), touches_(&touches) {}
 
 void Autopilot::Act(const LevelView& view, int load, double now) {
   if (done()) return;
@@ -140,7 +139,7 @@ void Autopilot::BeginLevel(const LevelView& view, double now) {
 }
 
 bool Autopilot::TapWhenShown(const char* button) {
-  const ButtonSpot spot = FindButtonSpot(touches_->scene(), button, windowHeight_);
+  const ButtonSpot spot = FindButtonSpot(touches_->scene(), button, touches_->windowHeight());
   if (!spot.problem.empty() || !spot.button->IsInteractable()) return false;
   touches_->Press(kFinger, spot.centre);
   touches_->Release(kFinger);
@@ -173,9 +172,9 @@ void Autopilot::PressPlayArea(const LevelView& view, double now) {
 // Somewhere in the lower middle of the window that the play area itself takes.
 std::optional<engine::Vector2> Autopilot::PlayAreaSpot(const LevelView& view) const {
   if (!view.playArea()) return std::nullopt;
-  const float x = static_cast<float>(windowWidth_) / 2;
+  const float x = static_cast<float>(touches_->windowWidth()) / 2;
   for (float fraction : {0.7f, 0.6f, 0.8f, 0.5f, 0.9f}) {
-    const engine::Vector2 spot{x, static_cast<float>(windowHeight_) * fraction};
+    const engine::Vector2 spot{x, static_cast<float>(touches_->windowHeight()) * fraction};
     const engine::GameObject* hit = touches_->HitObject(spot);
     if (hit && hit->GetComponentInParent<game::MoveController>()) return spot;
   }
@@ -193,7 +192,7 @@ void Autopilot::Steer(const LevelView& view) {
   const float next = runner.x + std::clamp(wanted - runner.x, -step, step);
   const float fingerX =
       anchorFingerX_ + (next - anchorRunnerX_) * screens->canvasSizeX / kTravelPerCanvasWidth;
-  const engine::Vector2 target{std::clamp(fingerX, 0.0f, static_cast<float>(windowWidth_)), finger_.y};
+  const engine::Vector2 target{std::clamp(fingerX, 0.0f, static_cast<float>(touches_->windowWidth())), finger_.y};
   if (target == finger_) return;
   finger_ = target;
   touches_->Drag(kFinger, finger_);

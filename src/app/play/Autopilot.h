@@ -26,7 +26,7 @@ struct LevelResult {
 // and after a level takes the next one (after a win) or tries again (after a loss).
 class Autopilot {
  public:
-  Autopilot(int levels, Touches& touches, int windowWidth, int windowHeight);
+  Autopilot(int levels, Touches& touches);
 
   // Called once per frame before it runs, with the view of the scene load now current.
   void Act(const LevelView& view, int load, double now);
@@ -52,8 +52,6 @@ class Autopilot {
 
   int levels_;
   Touches* touches_;
-  int windowWidth_;
-  int windowHeight_;
   int load_ = -1;
   Phase phase_ = Phase::Intro;
   double levelStart_ = 0;

@@ -197,6 +197,16 @@ std::vector<std::string> LevelView::ScreensOnScreen() const {
   return names;
 }
 
+std::optional<std::string> LevelView::ScreenNameOf(const engine::GameObject& object) const {
+  if (!screens_) return std::nullopt;
+  for (const engine::Transform* up = &object.transform(); up; up = up->parent()) {
+    for (const NamedScreen& named : ScreensOf(*screens_)) {
+      if (named.screen && &named.screen->gameObject() == &up->gameObject()) return named.name;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> LevelView::LevelLabel() const {
   if (!screens_) return std::nullopt;
   for (const NamedScreen& named : ScreensOf(*screens_)) {

@@ -53,6 +53,8 @@ class LevelView {
   bool ended() const;
   // The class names of the screens that can be seen, in the screens manager's order.
   std::vector<std::string> ScreensOnScreen() const;
+  // The class name of the screen an object belongs to, if any.
+  std::optional<std::string> ScreenNameOf(const engine::GameObject& object) const;
   // The level title of the first screen on screen that shows one.
   std::optional<std::string> LevelLabel() const;
   // The combo meter's counts as it shows them: the level's coins and the slices in a row.

@@ -25,11 +25,11 @@ PlayDriver::PlayDriver(engine::Application& application, engine::SettingsStore& 
                        int windowWidth, int windowHeight, int firstLevel)
     : application_(&application),
       store_(&store),
-      touches_(application, windowHeight),
-      script_(std::move(script), application, touches_, keyboard, windowHeight),
+      touches_(application, windowWidth, windowHeight),
+      script_(std::move(script), application, touches_, keyboard),
       level_(std::make_unique<LevelView>(application.scene(), firstLevel)),
       viewedLoad_(application.loadCount()) {
-  if (autopilotLevels > 0) autopilot_.emplace(autopilotLevels, touches_, windowWidth, windowHeight);
+  if (autopilotLevels > 0) autopilot_.emplace(autopilotLevels, touches_);
 }
 
 void PlayDriver::Act(double now) {

@@ -9,6 +9,7 @@
 #include "app/play/Autopilot.h"
 #include "app/play/LevelView.h"
 #include "app/play/SoundCounter.h"
+#include "app/play/UiElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingHaptics.h"
@@ -65,12 +66,9 @@ void WriteMeters(JsonWriter& json, const LevelView& level) {
 void WriteWeapon(JsonWriter& json, const game::GameManager* manager, engine::SettingsStore& store) {
   json.Field("weaponLevel", game::SavedProgress(store).WeaponLevel());
   const game::Player* player = manager ? manager->_player : nullptr;
+  const game::Weapon* weapon = player ? player->CurrentWeapon() : nullptr;
   json.Key("weaponName");
-  if (player && !player->_weaponsList.empty()) {
-    json.Value(player->CurrentWeapon().Name());
-  } else {
-    json.Null();
-  }
+  weapon ? json.Value(weapon->Name()) : json.Null();
   const game::TakeProgress* bar = manager ? manager->_takeProgress : nullptr;
   json.Key("weaponProgress");
   bar ? json.Value(bar->Progress()) : json.Null();
@@ -101,7 +99,7 @@ void WriteScreens(JsonWriter& json, const LevelView& level) {
   label ? json.Value(*label) : json.Null();
 }
 
-// A level start carries no score; its end does.
+// Only the events that have a score show one; the others show null.
 void WriteAnalytics(JsonWriter& json, const engine::RecordingAnalytics& analytics) {
   json.Key("analytics").BeginArray();
   for (const engine::AnalyticsCall& call : analytics.calls()) {
@@ -111,7 +109,7 @@ void WriteAnalytics(JsonWriter& json, const engine::RecordingAnalytics& analytic
         .Field("status", StatusName(event->status))
         .Field("progression", event->name)
         .Key("score");
-    event->status == engine::ProgressionStatus::Start ? json.Null() : json.Value(event->score);
+    event->score ? json.Value(*event->score) : json.Null();
     json.EndObject();
   }
   json.EndArray();
@@ -183,6 +181,7 @@ void WriteReport(const ReportSources& sources, std::ostream& out) {
   WriteCounts(json, records.sounds->starts());
   WriteStore(json, store);
   WriteLevels(json, *sources.levels);
+  WriteUiElements(json, *sources.ui);
   json.Key("warnings").BeginArray();
   for (const std::string& warning : *sources.warnings) json.Value(warning);
   json.EndArray().EndObject();

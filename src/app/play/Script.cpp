@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
+#include "app/FloatText.h"
 #include "app/play/ScriptFile.h"
 
 namespace app {
@@ -60,12 +62,9 @@ std::string Quoted(std::string_view text) {
 }
 
 double Number(std::string_view token, std::string_view what) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) {
-    throw LineError{std::string(what) + " " + Quoted(token) + " is not a number"};
-  }
-  return value;
+  const std::optional<double> value = ParseDouble(token);
+  if (!value || !std::isfinite(*value)) throw LineError{std::string(what) + " " + Quoted(token) + " is not a number"};
+  return *value;
 }
 
 double Seconds(std::string_view token, std::string_view what) {

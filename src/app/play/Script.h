@@ -62,11 +62,13 @@ struct ScriptError : std::runtime_error {
 };
 
 // Parses a whole script, so that nothing runs when any line is wrong. Coordinates must lie in
-// a window of the given size. Throws ScriptError naming the first wrong line.
+// a window of the given size. A UTF-8 byte-order mark at the start is skipped. Throws
+// ScriptError naming the first wrong line, quoting at most a short, printable part of it.
 std::vector<ScriptCommand> ParseScript(std::string_view text, std::string_view fileName, int windowWidth,
                                        int windowHeight);
 
-// Reads and parses a script file; throws ScriptError when it cannot be read or is wrong.
+// Reads and parses a script file (a regular file of at most 16 MB, lines of at most 4096 bytes);
+// throws ScriptError when it is no such file, cannot be read or is wrong.
 std::vector<ScriptCommand> LoadScript(const std::string& path, int windowWidth, int windowHeight);
 
 }  // namespace app

@@ -21,12 +21,8 @@ struct Overloaded : Ts... {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, engine::Application& application,
-                           Touches& touches, ScriptedKeyboard& keyboard, int windowHeight)
-    : commands_(std::move(commands)),
-      application_(&application),
-      touches_(&touches),
-      keyboard_(&keyboard),
-      windowHeight_(windowHeight) {}
+                           Touches& touches, ScriptedKeyboard& keyboard)
+    : commands_(std::move(commands)), application_(&application), touches_(&touches), keyboard_(&keyboard) {}
 
 void ScriptPlayer::RunDue(double now) {
   now_ = now;
@@ -63,7 +59,7 @@ void ScriptPlayer::Run(const ScriptCommand& command) {
 void ScriptPlayer::Tap(const ScriptCommand& command, const char* verb, const std::string& button,
                        double holdSeconds) {
   const std::string what = std::string(verb) + " " + button + ": ";
-  const ButtonSpot spot = FindButtonSpot(application_->scene(), button, windowHeight_);
+  const ButtonSpot spot = FindButtonSpot(application_->scene(), button, touches_->windowHeight());
   if (!spot.problem.empty()) {
     Warn(command, what + spot.problem);
     return;

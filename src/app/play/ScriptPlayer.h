@@ -19,7 +19,7 @@ class Touches;
 class ScriptPlayer {
  public:
   ScriptPlayer(std::vector<ScriptCommand> commands, engine::Application& application, Touches& touches,
-               ScriptedKeyboard& keyboard, int windowHeight);
+               ScriptedKeyboard& keyboard);
 
   // Runs every command due by now (real seconds since the launch), and the releases of holds.
   void RunDue(double now);
@@ -43,7 +43,6 @@ class ScriptPlayer {
   engine::Application* application_;
   Touches* touches_;
   ScriptedKeyboard* keyboard_;
-  int windowHeight_;
   double now_ = 0;
   bool ended_ = false;
   std::vector<std::string> warnings_;

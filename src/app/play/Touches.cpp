@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -40,8 +41,18 @@ ButtonSpot FindButtonSpot(engine::Scene& scene, std::string_view name, int windo
 
 engine::Scene& Touches::scene() const { return application_->scene(); }
 
+int Touches::windowWidth() const {
+  const engine::Screen* screen = application_->services().screen;
+  return screen ? screen->width : fallbackWidth_;
+}
+
+int Touches::windowHeight() const {
+  const engine::Screen* screen = application_->services().screen;
+  return screen ? screen->height : fallbackHeight_;
+}
+
 engine::Vector2 Touches::ToUi(engine::Vector2 windowPixel) const {
-  return {windowPixel.x, static_cast<float>(windowHeight_) - windowPixel.y};
+  return {windowPixel.x, static_cast<float>(windowHeight()) - windowPixel.y};
 }
 
 void Touches::Press(int pointerId, engine::Vector2 windowPixel) {

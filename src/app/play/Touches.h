@@ -28,14 +28,17 @@ struct ButtonSpot {
 ButtonSpot FindButtonSpot(engine::Scene& scene, std::string_view name, int windowHeight);
 
 // The fingers on the window, delivered to the current scene's event system as a real touch
-// screen would: window pixels from the top left become UI pixels from the bottom left.
+// screen would: window pixels from the top left become UI pixels from the bottom left. The window
+// is the application's screen as it is now, so a resized window is followed at once; the size
+// given here stands for it only without a screen service.
 class Touches {
  public:
-  Touches(engine::Application& application, int windowHeight)
-      : application_(&application), windowHeight_(windowHeight) {}
+  Touches(engine::Application& application, int windowWidth, int windowHeight)
+      : application_(&application), fallbackWidth_(windowWidth), fallbackHeight_(windowHeight) {}
 
   engine::Scene& scene() const;
-  int windowHeight() const { return windowHeight_; }
+  int windowWidth() const;
+  int windowHeight() const;
 
   void Press(int pointerId, engine::Vector2 windowPixel);
   void Drag(int pointerId, engine::Vector2 windowPixel);
@@ -50,7 +53,8 @@ class Touches {
 
  private:
   engine::Application* application_;
-  int windowHeight_;
+  int fallbackWidth_;
+  int fallbackHeight_;
   std::map<int, engine::Vector2> down_;
 };
 

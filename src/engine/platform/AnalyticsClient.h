@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,8 +16,10 @@ class AnalyticsClient {
  public:
   virtual ~AnalyticsClient() = default;
   virtual void Initialize() = 0;
-  // A level started, completed or failed; name identifies the level, score is what it earned.
-  virtual void ProgressionEvent(ProgressionStatus status, const std::string& name, int score) = 0;
+  // A level started, completed or failed; name identifies the level, score is what it earned,
+  // if the event has one at all.
+  virtual void ProgressionEvent(ProgressionStatus status, const std::string& name,
+                                std::optional<int> score) = 0;
   virtual void TrackingConsent(ConsentOutcome outcome) = 0;
 };
 

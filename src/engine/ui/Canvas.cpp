@@ -20,8 +20,11 @@ float Canvas::scaleFactor() const {
   const Vector2 screen = screenSize();
   // A minimised window or an unset resolution has no meaningful ratio; keep one to one.
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
-  const float logWidth = std::log2(screen.x / referenceResolution_.x);
-  const float logHeight = std::log2(screen.y / referenceResolution_.y);
+  const float widthRatio = screen.x / referenceResolution_.x;
+  const float heightRatio = screen.y / referenceResolution_.y;
+  if (screenMatchMode_ == ScreenMatchMode::Expand) return Mathf::Min(widthRatio, heightRatio);
+  const float logWidth = std::log2(widthRatio);
+  const float logHeight = std::log2(heightRatio);
   return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight_));
 }
 

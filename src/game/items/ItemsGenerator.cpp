@@ -1,10 +1,13 @@
 #include "game/items/ItemsGenerator.h"
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/anim/Colors.h"
 #include "game/finish/TargetFinish.h"
@@ -150,10 +153,12 @@ void ItemsGenerator::SetUpBoss(Item& item) {
 
 std::function<void()> ItemsGenerator::FightCallback() {
   // Bound to the application's services rather than to this scene, so it outlives the level.
+  // The count stops at the 32-bit maximum instead of wrapping to a negative one.
   engine::Services* platform = &services();
   return [platform] {
     engine::SettingsStore& store = *platform->store;
-    store.SetInt(PrefsKeys::BOSS_LEVEL, store.GetInt(PrefsKeys::BOSS_LEVEL) + 1);
+    const std::int64_t beaten = store.GetInt(PrefsKeys::BOSS_LEVEL);
+    store.SetInt(PrefsKeys::BOSS_LEVEL, engine::Mathf::ClampToInt32(beaten + 1));
   };
 }
 

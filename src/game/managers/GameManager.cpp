@@ -1,5 +1,8 @@
 #include "game/managers/GameManager.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/anim/EpicNotificationAnim.h"
@@ -83,15 +87,22 @@ void GameManager::Init() {
 }
 
 std::int32_t GameManager::MaxProgress() const {
-  return Fibonachi(SavedProgress(*services().store).WeaponLevel()) * 100;
+  const std::int64_t fibonachi = Fibonachi(SavedProgress(*services().store).WeaponLevel());
+  return engine::Mathf::ClampToInt32(fibonachi * 100);
 }
 
-// Plain double recursion: the weapon index is bounded by the length of the weapon list.
+// 1, 2, 3, 5, 8, ... from index 0; 0 below it. Computed upwards and stopped at the 32-bit
+// maximum, as a hand-edited weapon level may be any integer.
 std::int32_t GameManager::Fibonachi(int index) {
   if (index < 0) return 0;
-  if (index == 0) return 1;
-  if (index == 1) return 2;
-  return Fibonachi(index - 1) + Fibonachi(index - 2);
+  std::int64_t previous = 1;
+  std::int64_t current = 1;
+  for (int step = 0; step < index && current < std::numeric_limits<std::int32_t>::max(); ++step) {
+    const std::int64_t next = previous + current;
+    previous = current;
+    current = next;
+  }
+  return engine::Mathf::ClampToInt32(current);
 }
 
 void GameManager::OnProgressFull() {
@@ -176,7 +187,7 @@ void GameManager::SendProgression(engine::ProgressionStatus status) {
   engine::AnalyticsClient* analytics = services().analytics;
   if (!analytics) return;
   const int level = SavedProgress(*services().store).Level();
-  analytics->ProgressionEvent(status, "Level_" + std::to_string(level), 0);
+  analytics->ProgressionEvent(status, "Level_" + std::to_string(level), std::nullopt);
 }
 
 }  // namespace game

@@ -25,7 +25,9 @@ game::Attention& AddWarning(engine::Scene& scene, engine::GameObject& meter) {
 }  // namespace
 
 game::Combo& BuildComboMeter(engine::Scene& scene, engine::GameObject& parent) {
-  engine::GameObject& meter = AddUiObject(scene, parent, "combo meter", UiPlace::Top(340, kMeterSize));
+  // Under the runner, where the road has already gone by: the road ahead, where the next wall
+  // comes into view, and the boss at the end stay clear in any window.
+  engine::GameObject& meter = AddUiObject(scene, parent, "combo meter", UiPlace::Bottom(48, kMeterSize));
   meter.AddComponent<game::ShortScaleAnim>();
   auto& combo = meter.AddComponent<game::Combo>();
   AddImage(scene, meter, "background", UiPlace::Fill(), Rgb(0x000000, 0.35f));

@@ -25,11 +25,7 @@ namespace {
 constexpr float kCanvasWorldScale = 0.01f;
 
 engine::GameObject& BuildCanvas(engine::Scene& scene) {
-  engine::GameObject& object = engine::CreateUIObject(scene, "Canvas");
-  auto& canvas = object.AddComponent<engine::Canvas>();
-  canvas.SetReferenceResolution(kReferenceResolution);
-  // A portrait screen of any shape keeps the full width; the height is what varies.
-  canvas.SetMatchWidthOrHeight(0);
+  engine::GameObject& object = AddCanvas(scene, "Canvas", 0);
   object.transform().SetLocalScale(engine::Vector3::one() * kCanvasWorldScale);
   return object;
 }
@@ -48,7 +44,7 @@ LevelUi BuildLevelUi(engine::Scene& scene) {
   screens.mainMenuScreen = &BuildMainMenuScreen(scene, canvas);
   const PlayScreenParts play = BuildPlayScreen(scene, canvas);
   screens.gamePlayScreen = &play.screen;
-  screens.gameWinScreen = &BuildWinScreen(scene, canvas);
+  screens.gameWinScreen = &BuildWinScreen(scene, canvas, play);
   screens.gameOverScreen = &BuildLossScreen(scene, canvas);
   screens.settingsScreen = &BuildSettingsScreen(scene, canvas);
   return {screens, playArea, play.combo, play.takeProgress, BuildWeaponBanner(scene)};

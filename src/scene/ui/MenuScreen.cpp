@@ -14,12 +14,13 @@ game::MainMenuScreen& BuildMainMenuScreen(engine::Scene& scene, engine::GameObje
   menu.Init(game::CanvasGroupAlphaAnimType::Disabled);
   menu.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
   menu.settingsButton = &AddSettingsButton(scene, frame.panel).button;
-  // The call to play pulses now and then, as the menu has no button to press.
+  // The call to play pulses now and then, as the menu has no button to press. It stands below
+  // the runner, who waits a third of the way up the screen.
   engine::Text& call =
-      AddLabel(scene, frame.panel, "hold to run", "HOLD TO RUN", UiPlace::Bottom(380, {900, 120}), {84});
+      AddLabel(scene, frame.panel, "hold to run", "HOLD TO RUN", UiPlace::Bottom(190, {900, 120}), {84});
   call.gameObject().AddComponent<game::ScaleAnim>();
   AddLabel(scene, frame.panel, "how to play", "Drag to steer, slice in order for combos",
-           UiPlace::Bottom(300, {960, 70}), {42, Rgb(0xFFE066)});
+           UiPlace::Bottom(110, {960, 70}), {42, Rgb(0xFFE066)});
   return menu;
 }
 

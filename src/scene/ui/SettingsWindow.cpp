@@ -50,7 +50,7 @@ game::SettingsScreen& BuildSettingsScreen(engine::Scene& scene, engine::GameObje
   settings.resetProgressButtonText = &reset.label;
   AddLabel(scene, window, "reset hint",
            "Hold it for 5 seconds to start again from level 1 with the first knife",
-           UiPlace::Top(930, {760, 120}), {36, Rgb(0xB8C2D9), false});
+           UiPlace::Top(930, {760, 120}), {36, Rgb(0xB8C2D9), false, engine::TextAnchor::MiddleCenter, true});
   return settings;
 }
 

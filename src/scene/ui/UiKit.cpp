@@ -4,10 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQueries.h"
+#include "game/managers/Global.h"
+#include "game/managers/SoundsManager.h"
 #include "game/ui/buttons/CustomButton.h"
 
 namespace scene {
@@ -25,6 +28,9 @@ engine::ColorBlock ButtonColors() {
   colors.fadeDuration = 0.1f;
   return colors;
 }
+
+// Labels shrink no further than this share of their designed size.
+constexpr float kSmallestTextShare = 0.7f;
 
 }  // namespace
 
@@ -60,6 +66,15 @@ UiPlace UiPlace::MiddleBand(float inset, float height) {
   return {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, height}};
 }
 
+engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
+  engine::GameObject& object = engine::CreateUIObject(scene, std::move(name));
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.SetReferenceResolution(kReferenceResolution);
+  canvas.SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+  canvas.SetSortingOrder(sortingOrder);
+  return object;
+}
+
 engine::GameObject& AddUiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                 const UiPlace& place) {
   engine::GameObject& object = engine::CreateUIObject(scene, std::move(name), &parent.transform());
@@ -80,6 +95,9 @@ engine::Text& AddLabel(engine::Scene& scene, engine::GameObject& parent, std::st
   label.SetColor(style.color);
   label.SetBold(style.bold);
   label.SetAlignment(style.alignment);
+  label.SetBestFit(true, static_cast<int>(static_cast<float>(style.size) * kSmallestTextShare));
+  label.SetWrap(style.wrap);
+  label.SetOutline(true);
   label.SetRaycastTarget(false);
   return label;
 }
@@ -109,6 +127,8 @@ LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::
   auto& button = object.AddComponent<game::CustomButton>();
   button.SetTargetGraphic(&background);
   button.SetColors(ButtonColors());
+  // Bound before the screens bind their own listeners, so the click sounds before what it does.
+  button.onClick.AddListener([] { game::Global::soundsManager->PlayButtonClickSound(); });
   engine::Text& label =
       AddLabel(scene, object, "caption", std::move(caption), UiPlace::Fill(8), {captionSize});
   return {button, label};

@@ -18,10 +18,12 @@ class CustomButton;
 
 namespace scene {
 
-// The UI is laid out on a portrait canvas of 1080 × 1920 units that follows the screen's width,
-// so it is at least 1080 × 1440 units on any portrait screen: everything hangs from an edge or
-// the centre of its parent and keeps clear of the middle, where the runner is steered.
-inline constexpr engine::Vector2 kReferenceResolution{1080, 1920};
+// The UI is laid out in 1080 × 1440 canvas units, and the canvas expands past that on the
+// screen's longer side (1080 × 1920 on a phone held upright, 2560 × 1440 in a 16:9 window), so
+// all of it is on screen in any window from wide landscape to tall portrait. Everything hangs
+// from an edge or the centre of its parent and keeps clear of the middle, where the runner is
+// steered and the road ahead comes into view.
+inline constexpr engine::Vector2 kReferenceResolution{1080, 1440};
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1) {
   const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f; };
@@ -56,17 +58,23 @@ struct UiPlace {
   static UiPlace MiddleBand(float inset, float height);
 };
 
+// A label shrinks to fit its box, down to minShare of its size, and then, with wrap, breaks
+// between words. Every label has a dark rim, so it reads on the sky and the chef's hat too.
 struct TextStyle {
   int size = 48;
   engine::Color color = engine::Color::white();
   bool bold = true;
   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+  bool wrap = false;
 };
 
 struct LabelledButton {
   game::CustomButton& button;
   engine::Text& label;
 };
+
+// The canvas every screen and the banner are drawn on.
+engine::GameObject& AddCanvas(engine::Scene& scene, std::string name, int sortingOrder);
 
 engine::GameObject& AddUiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                 const UiPlace& place);
@@ -80,7 +88,8 @@ engine::Image& AddImage(engine::Scene& scene, engine::GameObject& parent, std::s
 // A horizontal bar that the game fills from the left.
 engine::Image& AddFillBar(engine::Scene& scene, engine::GameObject& parent, std::string name,
                           const UiPlace& place, engine::Color color);
-// A coloured button with its caption; pressing it darkens the face and the caption alike.
+// A coloured button with its caption; pressing it darkens the face and the caption alike, and a
+// click plays the button click.
 LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
                          std::string caption, const UiPlace& place, engine::Color face, int captionSize);
 

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/anim/EpicNotificationAnim.h"
@@ -12,11 +12,7 @@
 namespace scene {
 
 game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene) {
-  engine::GameObject& overlay = engine::CreateUIObject(scene, "Banner canvas");
-  auto& canvas = overlay.AddComponent<engine::Canvas>();
-  canvas.SetReferenceResolution(kReferenceResolution);
-  canvas.SetMatchWidthOrHeight(0);
-  canvas.SetSortingOrder(1);
+  engine::GameObject& overlay = AddCanvas(scene, "Banner canvas", 1);
 
   // The banner is its own label, the name of the knife just unlocked, under a fixed caption. It
   // is on at the start, so that it finds its label and fader and hides before the first banner.
@@ -24,6 +20,8 @@ game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene) {
                                 UiPlace::Centre({0, 250}, {960, 150}), {100, Rgb(0xFFD23F)});
   engine::GameObject& banner = name.gameObject();
   AddLabel(scene, banner, "caption", "NEW KNIFE!", UiPlace::Centre({0, 120}, {700, 90}), {60});
+  // The knife itself under its name, on a badge as the weapon bar shows it.
+  AddImage(scene, banner, "knife", UiPlace::Centre({0, -180}, {200, 200}), Rgb(0xFFD23F)).SetSprite("knife");
   banner.AddComponent<game::CanvasGroupAlphaAnim>().Init(game::CanvasGroupAlphaAnimType::Disabled);
   return banner.AddComponent<game::EpicNotificationAnim>();
 }

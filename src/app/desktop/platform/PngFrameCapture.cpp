@@ -38,7 +38,8 @@ std::string WritePng(const std::filesystem::path& target, const FramePixels& fra
   }
   const std::vector<std::uint8_t> rgb = OpaqueRgb(frame);
   std::string png;
-  if (stbi_write_png_to_func(AppendBytes, &png, frame.width, frame.height, 3, rgb.data(), frame.width * 3) == 0) {
+  const int width = frame.width;
+  if (stbi_write_png_to_func(AppendBytes, &png, width, frame.height, 3, rgb.data(), width * 3) == 0) {
     return "cannot encode " + target.string();
   }
   return ReplaceWhole(target, png);

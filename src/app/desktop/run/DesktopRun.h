@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -16,6 +17,7 @@
 #include "app/play/PlayDriver.h"
 #include "app/play/Script.h"
 #include "engine/core/Application.h"
+#include "engine/core/Services.h"
 
 namespace app {
 
@@ -33,6 +35,9 @@ struct DesktopSettings {
   bool fixedStep = false;
   // Called once the first frame is on screen; an empty one is skipped.
   std::function<void()> onFirstFrame;
+  // Puts a platform's own services between the game and the window's (the browser records what
+  // its report needs there); the window's go to the game as they are when empty.
+  std::function<engine::Services(engine::Services)> routeServices;
 };
 
 // The game in a window: the engine's frame loop on the real frame time, the 3D world and the
@@ -46,7 +51,13 @@ class DesktopRun {
 
   // Plays until the window is closed, Esc, the script's end, the autopilot's last level or the time limit.
   void Run();
+  // One turn of the loop: the events, the script's and autopilot's moves, and a frame unless the
+  // run is over. False once it is over. For a host that calls the loop itself (the browser).
+  bool Step();
   const FrameStats& frameStats() const { return stats_; }
+  const PlayDriver& driver() const { return *driver_; }
+  // Seconds since the launch on the game's frame clock.
+  double playedSeconds() const { return playedSeconds_; }
 
  private:
   bool Finished() const;
@@ -68,6 +79,8 @@ class DesktopRun {
   double playedSeconds_ = 0;
   // Seconds since the launch on the wall clock, which the rumble's patterns are timed by.
   double realSeconds_ = 0;
+  // When the last frame began; none before the first turn of the loop.
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
 
 }  // namespace app

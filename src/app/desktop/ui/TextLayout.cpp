@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/TextFit.h"
+
 namespace app {
 namespace {
 
@@ -12,41 +14,9 @@ constexpr float kUnscaled = 0.01f;
 // Larger labels are stretched rather than rendered larger.
 constexpr int kLargestPixels = 400;
 
-enum class Column { Left, Centre, Right };
-enum class Row { Upper, Middle, Lower };
-
-Column ColumnOf(engine::TextAnchor anchor) {
-  switch (anchor) {
-    case engine::TextAnchor::UpperCenter:
-    case engine::TextAnchor::MiddleCenter:
-    case engine::TextAnchor::LowerCenter:
-      return Column::Centre;
-    case engine::TextAnchor::UpperRight:
-    case engine::TextAnchor::MiddleRight:
-    case engine::TextAnchor::LowerRight:
-      return Column::Right;
-    default:
-      return Column::Left;
-  }
-}
-
-Row RowOf(engine::TextAnchor anchor) {
-  switch (anchor) {
-    case engine::TextAnchor::MiddleLeft:
-    case engine::TextAnchor::MiddleCenter:
-    case engine::TextAnchor::MiddleRight:
-      return Row::Middle;
-    case engine::TextAnchor::LowerLeft:
-    case engine::TextAnchor::LowerCenter:
-    case engine::TextAnchor::LowerRight:
-      return Row::Lower;
-    default:
-      return Row::Upper;
-  }
-}
-
+// Whole pixels, rounded down: a label is never drawn wider than its layout measured it.
 int ClampedPixels(float pixels) {
-  return std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargestPixels);
+  return std::clamp(static_cast<int>(std::floor(pixels + kUnscaled)), 1, kLargestPixels);
 }
 
 }  // namespace
@@ -61,27 +31,13 @@ TextRaster ChooseTextRaster(float canvasPixels, float ownScale) {
   return {pixels, exact / static_cast<float>(pixels)};
 }
 
-engine::Rect PlaceText(const engine::Rect& box, engine::Vector2 size, engine::TextAnchor anchor, bool snap) {
-  float x = box.xMin();
-  if (ColumnOf(anchor) == Column::Centre) x = box.center().x - size.x / 2;
-  if (ColumnOf(anchor) == Column::Right) x = box.xMax() - size.x;
-  float y = box.yMax() - size.y;
-  if (RowOf(anchor) == Row::Middle) y = box.center().y - size.y / 2;
-  if (RowOf(anchor) == Row::Lower) y = box.yMin();
-  if (snap) {
-    x = std::round(x);
-    y = std::round(y);
-  }
-  return {x, y, size.x, size.y};
-}
-
 LineAlign LinesFor(engine::TextAnchor anchor) {
-  switch (ColumnOf(anchor)) {
-    case Column::Centre:
+  switch (engine::ColumnOf(anchor)) {
+    case engine::TextColumn::Centre:
       return LineAlign::Center;
-    case Column::Right:
+    case engine::TextColumn::Right:
       return LineAlign::Right;
-    case Column::Left:
+    case engine::TextColumn::Left:
       break;
   }
   return LineAlign::Left;

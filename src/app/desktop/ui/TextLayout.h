@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/desktop/ui/TtfFont.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -18,10 +16,6 @@ struct TextRaster {
 // zoom or a pulse) renders at the nearest of a few steps and stretches the rest of the way, so an
 // animation does not render the label anew on every frame.
 TextRaster ChooseTextRaster(float canvasPixels, float ownScale);
-
-// Where a picture of the size goes in the box for the anchor; it may overflow the box, evenly
-// on both sides when centred. With snap, the corner lands on whole pixels, keeping glyphs sharp.
-engine::Rect PlaceText(const engine::Rect& box, engine::Vector2 size, engine::TextAnchor anchor, bool snap);
 
 // How the lines of a multi-line label line up for the anchor.
 LineAlign LinesFor(engine::TextAnchor anchor);

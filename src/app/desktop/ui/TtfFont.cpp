@@ -52,6 +52,9 @@ TextBitmap CoverageOf(SDL_Surface& surface) {
 TtfFont::TtfFont(const std::filesystem::path& file)
     : font_(TTF_OpenFont(file.string().c_str(), kOpeningSize)), pixels_(kOpeningSize) {
   if (!font_) throw std::runtime_error("cannot open font " + file.string() + ": " + TTF_GetError());
+  // Light hinting leaves the glyphs' advances as the font file has them, as the layout measures
+  // them with the same file.
+  TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
 }
 
 TtfFont::~TtfFont() { TTF_CloseFont(font_); }

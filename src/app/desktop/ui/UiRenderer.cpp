@@ -1,5 +1,8 @@
 #include "app/desktop/ui/UiRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/desktop/ui/ImageLook.h"
 #include "app/desktop/ui/TextLayout.h"
 #include "app/desktop/ui/UiGlState.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiQueries.h"
 
 namespace app {
@@ -15,6 +19,10 @@ namespace {
 
 // Below this an 8-bit target shows nothing.
 constexpr float kInvisibleAlpha = 1.0f / 512;
+// The rim of an outlined label: its width as a share of the drawn size, at least a pixel, and
+// how dark and opaque it is.
+constexpr float kOutlineShare = 0.06f;
+constexpr engine::Color kOutlineColor{0.05f, 0.05f, 0.1f, 0.85f};
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.width > 0 && a.height > 0 && a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
@@ -30,23 +38,41 @@ float OwnScale(const engine::RectTransform& layout, float canvasScale) {
   return 1;
 }
 
-LineAlign LinesOf(const engine::Text& text) {
-  const bool multiLine = text.text().find('\n') != std::string::npos;
-  return multiLine ? LinesFor(text.alignment()) : LineAlign::Left;
+// The knife's picture inside its badge's rim.
+constexpr float kPictureInset = 0.1f;
+// The knife still to unlock shows as a dark silhouette.
+constexpr engine::Color kLockedTint{0.13f, 0.14f, 0.18f, 1};
+
+engine::Rect Inset(const engine::Rect& rect, float share) {
+  const float dx = rect.width * share;
+  const float dy = rect.height * share;
+  return {rect.x + dx, rect.y + dy, rect.width - 2 * dx, rect.height - 2 * dy};
+}
+
+engine::Color PictureTint(std::string_view sprite, float alpha) {
+  engine::Color tint = sprite == "knife-locked" ? kLockedTint : engine::Color::white();
+  tint.a *= alpha;
+  return tint;
+}
+
+LineAlign LinesOf(const std::string& lines, engine::TextAnchor anchor) {
+  const bool multiLine = lines.find('\n') != std::string::npos;
+  return multiLine ? LinesFor(anchor) : LineAlign::Left;
 }
 
 }  // namespace
 
 UiRenderer::UiRenderer(const std::filesystem::path& regularFont, const std::filesystem::path& boldFont)
-    : fonts_(regularFont, boldFont), atlas_(fonts_) {}
+    : fonts_(regularFont, boldFont), typefaces_(regularFont, boldFont), atlas_(fonts_) {}
 
 void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   atlas_.BeginFrame();
+  knives_.Find(scene);
   graphics_ = engine::GraphicsInDrawOrder(scene);
   // Every label first: placing a new one may repack those already in the atlas.
   for (const engine::Graphic* graphic : graphics_) {
     if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      if (const std::optional<Label> label = LabelOf(*text)) atlas_.Prepare(label->request);
+      if (const std::optional<Label> label = LabelOf(*text)) atlas_.Prepare(label->request());
     }
   }
   const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
@@ -60,24 +86,27 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   }
   if (batch_.empty()) return;
   const UiGlState state(width, height);
-  program_.Prepare(width, height, atlas_.texture());
+  program_.Prepare(width, height, atlas_.texture(), knives_.texture());
   batch_.Draw(program_);
 }
 
-std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) {
+std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) const {
   const engine::Color color = text.RenderColor();
-  const engine::RectTransform* layout = text.rectTransform();
-  const engine::Canvas* canvas = engine::Canvas::RootOf(text.gameObject());
-  if (color.a < kInvisibleAlpha || text.text().empty() || !layout || !canvas) return std::nullopt;
-  const float canvasScale = canvas->scaleFactor();
-  const float ownScale = OwnScale(*layout, canvasScale);
+  if (color.a < kInvisibleAlpha) return std::nullopt;
+  const std::optional<engine::DrawnText> drawn = engine::LayOutText(text, typefaces_);
+  if (!drawn) return std::nullopt;
+  const engine::RectTransform& layout = *text.rectTransform();
+  const float canvasScale = engine::Canvas::RootOf(text.gameObject())->scaleFactor();
+  const float ownScale = OwnScale(layout, canvasScale);
   if (ownScale <= 0) return std::nullopt;
-  const TextRaster raster = ChooseTextRaster(static_cast<float>(text.fontSize()) * canvasScale, ownScale);
-  return Label{{text.text(), raster.pixels, text.bold(), LinesOf(text)},
-               layout->ScreenRect(),
-               text.alignment(),
+  const TextRaster raster = ChooseTextRaster(static_cast<float>(drawn->fit.fontSize) * canvasScale, ownScale);
+  const engine::TextAnchor anchor = text.alignment();
+  const LineAlign align = LinesOf(drawn->fit.lines, anchor);
+  return Label{drawn->fit.lines, raster.pixels, text.bold(), align, layout.ScreenRect(),
+               anchor,
                raster.drawScale,
-               color};
+               color,
+               text.outline()};
 }
 
 void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen) {
@@ -88,22 +117,37 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
   const RadialCut cut = RadialCutOf(image);
   if (!Overlaps(visible, screen) || cut.amount <= 0) return;
   batch_.AddShape(visible, layout->ScreenRect(), ShapeOfSprite(image.sprite()), color, cut);
+  if (const std::optional<AtlasUv> picture = knives_.PictureFor(image.sprite())) {
+    batch_.AddPicture(Inset(layout->ScreenRect(), kPictureInset), *picture, PictureTint(image.sprite(), color.a));
+  }
 }
 
 void UiRenderer::AddLabel(const engine::Text& text, const engine::Rect& screen) {
   const std::optional<Label> label = LabelOf(text);
   if (!label) return;
-  const std::optional<AtlasRegion> region = atlas_.Find(label->request);
+  const std::optional<AtlasRegion> region = atlas_.Find(label->request());
   if (!region) return;
   const engine::Vector2 size{static_cast<float>(region->width) * label->drawScale,
                              static_cast<float>(region->height) * label->drawScale};
-  const engine::Rect area = PlaceText(label->box, size, label->anchor, label->drawScale == 1);
+  const engine::Rect area = engine::PlaceText(label->box, size, label->anchor, label->drawScale == 1);
   if (!Overlaps(area, screen)) return;
   const auto texels = static_cast<float>(atlas_.size());
   const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
                    static_cast<float>(region->x + region->width) / texels,
                    static_cast<float>(region->y + region->height) / texels};
+  if (label->outline) AddOutline(*label, area, uv);
   batch_.AddText(area, uv, label->color);
+}
+
+// The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
+// cost of four quads.
+void UiRenderer::AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv) {
+  const float rim = std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
+  engine::Color color = kOutlineColor;
+  color.a *= label.color.a;
+  for (const float dx : {-rim, rim}) {
+    for (const float dy : {-rim, rim}) batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
+  }
 }
 
 }  // namespace app

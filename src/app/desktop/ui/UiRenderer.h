@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/desktop/ui/KnifeSprites.h"
 #include "app/desktop/ui/TextAtlas.h"
 #include "app/desktop/ui/TextKey.h"
 #include "app/desktop/ui/UiBatch.h"
@@ -12,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypefaces.h"
 
 namespace engine {
 class Graphic;
@@ -22,7 +25,9 @@ class Scene;
 namespace app {
 
 // Draws the scene's UI canvases over the 3D frame: images as coloured shapes (with their fill
-// and sprite look), labels from an atlas of rendered text, in a few draw calls from one buffer.
+// and sprite look, the knife badges showing the knives' pictures), labels from an atlas of rendered
+// text, in a few draw calls from one buffer. Labels are set in their boxes with the fonts' own
+// metrics, as the headless report sets them.
 class UiRenderer {
  public:
   // Needs a current GL 3.3 core context. Throws std::runtime_error naming the font file that
@@ -36,20 +41,29 @@ class UiRenderer {
  private:
   // A label as this frame draws it.
   struct Label {
-    TextRequest request;
+    std::string lines;
+    int pixels;
+    bool bold;
+    LineAlign align;
     engine::Rect box;
     engine::TextAnchor anchor;
     float drawScale;
     engine::Color color;
+    bool outline;
+
+    TextRequest request() const { return {lines, pixels, bold, align}; }
   };
 
-  static std::optional<Label> LabelOf(const engine::Text& text);
+  std::optional<Label> LabelOf(const engine::Text& text) const;
+  void AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv);
   void AddImage(const engine::Image& image, const engine::Rect& screen);
   void AddLabel(const engine::Text& text, const engine::Rect& screen);
 
   UiFonts fonts_;
+  engine::UiTypefaces typefaces_;
   TextAtlas atlas_;
   UiProgram program_;
+  KnifeSprites knives_;
   UiBatch batch_;
   std::vector<engine::Graphic*> graphics_;
 };

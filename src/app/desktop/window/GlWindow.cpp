@@ -49,7 +49,8 @@ SdlSession::SdlSession() {
     if (named.empty()) {
       throw SdlError("no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
-    throw SdlError("the display could not be opened (" + named + "): is it running, and may this user use it?");
+    throw SdlError("the display could not be opened (" + named +
+                   "): is it running, and may this user use it?");
   }
 }
 

@@ -55,6 +55,8 @@ class Combo : public engine::Behaviour<Combo, CanvasGroupAlphaAnim> {
   void SpendProgress();
 
   float Progress() const { return _progress; }
+  // The coins collected in the level, as the meter shows them.
+  std::int32_t CoinsCount() const { return _coinsCount; }
   game::ComboShowState ComboShowState() const { return _comboShowState; }
 
  private:

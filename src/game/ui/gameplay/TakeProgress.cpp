@@ -10,24 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/anim/ShortScaleAnim.h"
 #include "game/anim/ShortScaleAnimType.h"
+#include "game/ui/GroupedDigits.h"
 
 namespace game {
-
-namespace {
-
-// The "N0" number format: grouped thousands, no decimals ("1,234").
-std::string GroupedDigits(std::int32_t value) {
-  const std::int64_t wide = value;
-  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
-  std::string grouped = wide < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-}  // namespace
 
 void TakeProgress::Init(int progress, int maxProgress, FullEvent onFull, ChangeEvent onChange) {
   _onFullEvent = std::move(onFull);
@@ -43,7 +28,10 @@ void TakeProgress::SetProgress(int progress, int maxProgress) {
   _progress = progress;
   _maxProgress = maxProgress;
   engine::InvokeIfSet(_onChangeEvent, progress);
-  _progressImage->SetFillAmount(static_cast<float>(_progress) / static_cast<float>(_maxProgress));
+  // A maximum of 0 (the bar of a negative saved weapon level) shows an empty bar, not 0 / 0.
+  const float fill =
+      _maxProgress > 0 ? static_cast<float>(_progress) / static_cast<float>(_maxProgress) : 0.0f;
+  _progressImage->SetFillAmount(fill);
   _percentText->SetText(GroupedDigits(_progress) + "/" + GroupedDigits(_maxProgress));
 }
 

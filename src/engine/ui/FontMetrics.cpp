@@ -1,0 +1,98 @@
+#include "engine/ui/FontMetrics.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+std::vector<unsigned char> ReadAll(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error("cannot read font " + file.string());
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// The next code point of a UTF-8 string, advancing at; a broken sequence reads as one
+// replacement character per byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t point = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    point = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    point = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    point = lead & 0x07;
+  } else {
+    return kReplacement;
+  }
+  if (at + static_cast<std::size_t>(extra) > text.size()) return kReplacement;
+  for (int i = 0; i < extra; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return kReplacement;
+    point = (point << 6) | (next & 0x3F);
+  }
+  at += static_cast<std::size_t>(extra);
+  return point;
+}
+
+}  // namespace
+
+struct FontMetrics::Face {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  float emScale = 0;
+  int ascent = 0;
+  int descent = 0;
+  int lineGap = 0;
+};
+
+FontMetrics::FontMetrics(const std::filesystem::path& file) : face_(std::make_unique<Face>()) {
+  face_->data = ReadAll(file);
+  const int offset = stbtt_GetFontOffsetForIndex(face_->data.data(), 0);
+  if (face_->data.empty() || offset < 0 || !stbtt_InitFont(&face_->info, face_->data.data(), offset)) {
+    throw std::runtime_error("not a TrueType font: " + file.string());
+  }
+  face_->emScale = stbtt_ScaleForMappingEmToPixels(&face_->info, 1);
+  stbtt_GetFontVMetrics(&face_->info, &face_->ascent, &face_->descent, &face_->lineGap);
+}
+
+FontMetrics::FontMetrics(FontMetrics&&) noexcept = default;
+FontMetrics& FontMetrics::operator=(FontMetrics&&) noexcept = default;
+FontMetrics::~FontMetrics() = default;
+
+float FontMetrics::LineWidth(std::string_view line) const {
+  int units = 0;
+  int previous = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(NextCodePoint(line, at)));
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
+    if (previous != 0) units += stbtt_GetGlyphKernAdvance(&face_->info, previous, glyph);
+    units += advance;
+    previous = glyph;
+  }
+  return static_cast<float>(units) * face_->emScale;
+}
+
+float FontMetrics::Height() const { return static_cast<float>(face_->ascent - face_->descent) * face_->emScale; }
+
+float FontMetrics::LineSpacing() const {
+  return static_cast<float>(face_->ascent - face_->descent + face_->lineGap) * face_->emScale;
+}
+
+}  // namespace engine

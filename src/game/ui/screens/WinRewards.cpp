@@ -1,0 +1,53 @@
+#include "game/ui/screens/WinRewards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/GroupedDigits.h"
+#include "game/ui/gameplay/Combo.h"
+#include "game/ui/gameplay/TakeProgress.h"
+
+namespace game {
+namespace {
+
+// Fast at first, settling on the total.
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+
+std::int32_t Part(float share, std::int32_t total) {
+  return static_cast<std::int32_t>(std::lround(share * static_cast<float>(total)));
+}
+
+}  // namespace
+
+void WinRewards::OnEnable() {
+  _countT = 0;
+  ShowAt(0);
+}
+
+void WinRewards::Update() {
+  if (_countT >= 1) return;
+  _countT = std::min(1.0f, _countT + time().unscaledDeltaTime() / kCountUpSeconds);
+  ShowAt(EaseOut(_countT));
+}
+
+void WinRewards::OnCloned(const engine::CloneMap& map) {
+  _combo = map.Map(_combo);
+  _takeProgress = map.Map(_takeProgress);
+  _coinsText = map.Map(_coinsText);
+  _knifeText = map.Map(_knifeText);
+  _knifeFill = map.Map(_knifeFill);
+}
+
+void WinRewards::ShowAt(float share) {
+  _coinsText->SetText("+" + GroupedDigits(Part(share, _combo->CoinsCount())));
+  const std::int32_t progress = Part(share, _takeProgress->Progress());
+  const std::int32_t maxProgress = _takeProgress->MaxProgress();
+  _knifeText->SetText(GroupedDigits(progress) + "/" + GroupedDigits(maxProgress));
+  _knifeFill->SetFillAmount(maxProgress > 0 ? static_cast<float>(progress) / static_cast<float>(maxProgress) : 0);
+}
+
+}  // namespace game
