@@ -382,6 +382,24 @@ TEST_F(AnimatorTest, ACopyStartsAtTheEntryStateSharingTheController) {
   EXPECT_EQ(animator_.currentState(), "Death");
 }
 
+// The renderer poses what the registry lists instead of searching the level for animated models.
+TEST_F(AnimatorTest, ListedForTheRendererWhileEnabledOnAnActiveObject) {
+  Scene& scene = fixture_.scene();
+  const auto listed = [&scene] { return RenderRegistry::Of(scene).animators(); };
+  EXPECT_EQ(listed(), std::vector<Animator*>{&animator_});
+  animator_.SetEnabled(false);
+  EXPECT_TRUE(listed().empty());
+  animator_.SetEnabled(true);
+  animator_.gameObject().SetActive(false);
+  EXPECT_TRUE(listed().empty());
+  animator_.gameObject().SetActive(true);
+  Animator& copy = *scene.Instantiate(animator_.gameObject(), nullptr).GetComponent<Animator>();
+  EXPECT_EQ(Sorted(listed()), Sorted<Animator>({&animator_, &copy}));
+  scene.Destroy(animator_.gameObject());
+  fixture_.Frames(1);
+  EXPECT_EQ(listed(), std::vector<Animator*>{&copy});
+}
+
 TEST(AnimatorControllerTest, AMistypedControllerIsRejectedByName) {
   struct Case {
     const char* what;

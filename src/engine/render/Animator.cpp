@@ -62,7 +62,10 @@ float Animator::normalizedTime() const {
 void Animator::OnEnable() {
   playback_->triggers.clear();
   Restart();
+  RenderRegistry::Of(scene()).Add(*this);
 }
+
+void Animator::OnDisable() { RenderRegistry::Of(scene()).Remove(*this); }
 
 void Animator::LateUpdate() {
   if (playback_->controller != controller) Restart();

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/RuntimeState.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -68,8 +69,11 @@ class Animator : public Behaviour<Animator> {
     std::vector<std::string> triggers;
   };
 
+  friend class RenderRegistry;
+
   // Every enabling starts the model over from its entry state, as in the engine the game was designed in.
   void OnEnable() override;
+  void OnDisable() override;
   // Runs after the frame's updates and routines, so a trigger set by them shows this frame.
   void LateUpdate() override;
 
@@ -80,6 +84,7 @@ class Animator : public Behaviour<Animator> {
   const AnimatorState* Current() const;
 
   RuntimeState<Playback> playback_;
+  RuntimeState<RenderSlot> slot_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderRegistry.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -38,5 +39,7 @@ void RenderRegistry::Add(ParticleSystem& particles) { Insert(particleSystems_, p
 void RenderRegistry::Remove(ParticleSystem& particles) { Erase(particleSystems_, particles); }
 void RenderRegistry::Add(ModelRenderer& model) { Insert(models_, model); }
 void RenderRegistry::Remove(ModelRenderer& model) { Erase(models_, model); }
+void RenderRegistry::Add(Animator& animator) { Insert(animators_, animator); }
+void RenderRegistry::Remove(Animator& animator) { Erase(animators_, animator); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Animator;
 class MeshRenderer;
 class ModelRenderer;
 class ParticleSystem;
@@ -19,8 +20,9 @@ struct RenderSlot {
   std::size_t index = kUnlisted;
 };
 
-// What the renderer draws this frame: the enabled mesh renderers and particle systems on active
-// objects of one scene, in flat lists walked every frame, in no particular order.
+// What the renderer draws this frame: the enabled mesh renderers, models, particle systems and
+// animators (whose models it poses) on active objects of one scene, in flat lists walked every
+// frame, in no particular order.
 class RenderRegistry : public SceneSystem {
  public:
   // The scene's registry, added on first use.
@@ -29,6 +31,7 @@ class RenderRegistry : public SceneSystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
   const std::vector<ModelRenderer*>& models() const { return models_; }
+  const std::vector<Animator*>& animators() const { return animators_; }
 
   // Called by the drawables as they are enabled and disabled.
   void Add(MeshRenderer& renderer);
@@ -37,6 +40,8 @@ class RenderRegistry : public SceneSystem {
   void Remove(ParticleSystem& particles);
   void Add(ModelRenderer& model);
   void Remove(ModelRenderer& model);
+  void Add(Animator& animator);
+  void Remove(Animator& animator);
 
  private:
   // Nothing to draw changes on a physics step.
@@ -50,6 +55,7 @@ class RenderRegistry : public SceneSystem {
   std::vector<MeshRenderer*> renderers_;
   std::vector<ParticleSystem*> particleSystems_;
   std::vector<ModelRenderer*> models_;
+  std::vector<Animator*> animators_;
 };
 
 }  // namespace engine
