@@ -259,3 +259,44 @@ TEST(WindowMouse, AClickStartsTheLevelAndAHeldDragRunsIt) {
 }
 
 }  // namespace
+
+bool IsSettingsPanel(Rgb c) { return std::abs(c.r - 0x24) < 12 && std::abs(c.g - 0x30) < 12 && std::abs(c.b - 0x4A) < 12; }
+
+// The window made landscape while the intro shows: the UI re-lays at once, the start button in
+// its landscape place, and a script's click by name still lands on its button.
+TEST(WindowResize, TheUiReLaysAtOnceAndAScriptKeepsFindingItsButtons) {
+  const testing_support::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "cannot start Xvfb";
+  TempFolder folder;
+  const fs::path pictures = folder.Path() / "Pictures";
+  const fs::path store = folder.Path() / "progress.db";
+  const fs::path script = folder.Path() / "resized.script";
+  std::ofstream(script) << "at 6 key K\nat 6.5 click settings\nat 7.5 key K\nat 8 end\n";
+  const pid_t game = testing_support::StartSliceRunner(
+      {"--store", store.string(), "--script", script.string()},
+      {{"XDG_PICTURES_DIR", pictures.string()}, {"DISPLAY", display.name()}});
+  ASSERT_GT(game, 0);
+  EXPECT_TRUE(testing_support::WaitUntilStored(folder.Path(), store, "PREFS_INITED", "1"))
+      << "the game did not start";
+  const std::string resize = "DISPLAY=" + display.name() +
+                             " timeout 30 xdotool search --sync --name 'Slice Runner' windowsize --sync %1 1280 720";
+  EXPECT_EQ(std::system(resize.c_str()), 0) << "xdotool could not resize the window";
+  EXPECT_EQ(testing_support::WaitForExit(game, std::chrono::seconds(30)), 0);
+
+  std::vector<fs::path> shots;
+  if (fs::is_directory(pictures / "slice-runner")) {
+    for (const auto& entry : fs::directory_iterator(pictures / "slice-runner")) shots.push_back(entry.path());
+  }
+  std::sort(shots.begin(), shots.end(),
+            [](const fs::path& a, const fs::path& b) { return fs::last_write_time(a) < fs::last_write_time(b); });
+  ASSERT_EQ(shots.size(), 2u);
+  const Picture intro(shots[0]);
+  const Picture settings(shots[1]);
+  ASSERT_TRUE(intro.loaded() && settings.loaded());
+  EXPECT_EQ(intro.width(), kLandscape.width);
+  EXPECT_EQ(intro.height(), kLandscape.height);
+  EXPECT_GT(intro.Count(IsButtonGreen, kLandscape.lowButton), kLandscape.lowButton.area() / 2);
+  // The settings window's left margin, beside its switches.
+  const Box margin{430, 100, 465, 600};
+  EXPECT_GT(settings.Count(IsSettingsPanel, margin), margin.area() / 2);
+}
