@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/headless/FrameClock.h"
 #include "app/UiFontFiles.h"
+#include "app/headless/FrameClock.h"
 #include "app/headless/Report.h"
 #include "app/headless/UiElements.h"
 #include "engine/platform/SettingsStore.h"
