@@ -40,6 +40,7 @@ class SceneRun {
   engine::Scene& scene() { return application_.scene(); }
   engine::Application& application() { return application_; }
   const engine::Screen& screen() const { return screen_; }
+  engine::Screen& screen() { return screen_; }
   void RunFor(double seconds) {
     for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
   }
