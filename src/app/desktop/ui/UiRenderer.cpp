@@ -51,19 +51,20 @@ UiRenderer::UiRenderer(const std::filesystem::path& regularFont, const std::file
 void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   atlas_.BeginFrame();
   graphics_ = engine::GraphicsInDrawOrder(scene);
-  // Every label first: placing a new one may repack those already in the atlas.
+  // Every label set and in the atlas first: placing a new one may repack those already there.
+  labels_.clear();
   for (const engine::Graphic* graphic : graphics_) {
-    if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      if (const std::optional<Label> label = LabelOf(*text)) atlas_.Prepare(label->request());
-    }
+    const auto* text = dynamic_cast<const engine::Text*>(graphic);
+    labels_.push_back(text ? LabelOf(*text) : std::nullopt);
+    if (labels_.back()) atlas_.Prepare(labels_.back()->request());
   }
   const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
   batch_.Clear();
-  for (const engine::Graphic* graphic : graphics_) {
-    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+  for (std::size_t i = 0; i < graphics_.size(); ++i) {
+    if (const auto* image = dynamic_cast<const engine::Image*>(graphics_[i])) {
       AddImage(*image, screen);
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      AddLabel(*text, screen);
+    } else if (labels_[i]) {
+      AddLabel(*labels_[i], screen);
     }
   }
   if (batch_.empty()) return;
@@ -104,21 +105,19 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
   batch_.AddShape(visible, layout->ScreenRect(), ShapeOfSprite(image.sprite()), color, cut);
 }
 
-void UiRenderer::AddLabel(const engine::Text& text, const engine::Rect& screen) {
-  const std::optional<Label> label = LabelOf(text);
-  if (!label) return;
-  const std::optional<AtlasRegion> region = atlas_.Find(label->request());
+void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
+  const std::optional<AtlasRegion> region = atlas_.Find(label.request());
   if (!region) return;
-  const engine::Vector2 size{static_cast<float>(region->width) * label->drawScale,
-                             static_cast<float>(region->height) * label->drawScale};
-  const engine::Rect area = engine::PlaceText(label->box, size, label->anchor, label->drawScale == 1);
+  const engine::Vector2 size{static_cast<float>(region->width) * label.drawScale,
+                             static_cast<float>(region->height) * label.drawScale};
+  const engine::Rect area = engine::PlaceText(label.box, size, label.anchor, label.drawScale == 1);
   if (!Overlaps(area, screen)) return;
   const auto texels = static_cast<float>(atlas_.size());
   const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
                    static_cast<float>(region->x + region->width) / texels,
                    static_cast<float>(region->y + region->height) / texels};
-  if (label->outline) AddOutline(*label, area, uv);
-  batch_.AddText(area, uv, label->color);
+  if (label.outline) AddOutline(label, area, uv);
+  batch_.AddText(area, uv, label.color);
 }
 
 // The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
