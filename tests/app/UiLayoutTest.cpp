@@ -83,6 +83,15 @@ class LevelAt : public testing_support::SceneRun {
     RunFor(0.1);
   }
 
+  // The counts as wide as a long run makes them: a combo of three digits, coins of four and the
+  // weapon bar's thousands.
+  void FillTheMeters() {
+    game::Combo& combo = *manager()._combo;
+    combo.AddCoinsCount(9999 - combo.CoinsCount());
+    for (int i = 0; i < 150; ++i) combo.AddComboCount();
+    manager()._takeProgress->SetProgress(1234, 1500);
+  }
+
   // A tap at an element's centre; rectangles are from the top left, the pointers from below.
   void Tap(const Rect& fromTop) {
     const engine::Vector2 pixel{fromTop.center().x, static_cast<float>(screen().height) - fromTop.center().y};
@@ -169,8 +178,20 @@ const ScreenCase kScreens[] = {
        combo.Show(false, {});
        combo._attention->Show(false, {});
      }},
+    {"play with the widest counts",
+     [](LevelAt& level) {
+       level.ShowOnly(*level.screens().gamePlayScreen);
+       level.FillTheMeters();
+       level.manager()._combo->Show(false, {});
+     }},
     {"win",
      [](LevelAt& level) {
+       level.ShowOnly(*level.screens().gameWinScreen);
+       level.RunFor(2);
+     }},
+    {"win with the widest counts",
+     [](LevelAt& level) {
+       level.FillTheMeters();
        level.ShowOnly(*level.screens().gameWinScreen);
        level.RunFor(2);
      }},
