@@ -87,7 +87,7 @@ class TopButtonWindow {
  private:
   engine::Services Services() {
     engine::Services services;
-    services.screen = &screen_;
+    services.SetScreen(screen_);
     return services;
   }
 
@@ -111,7 +111,7 @@ class TopButtonWindow {
 
 TEST(HeadlessTouches, CountWindowPixelsFromTheTopAsATouchScreenDoes) {
   TopButtonWindow window;
-  app::Touches touches(window.application(), 1080, 1920);
+  app::Touches touches(window.application());
   touches.Press(0, {540, 1870});
   touches.Release(0);
   EXPECT_EQ(window.clicks(), 0) << "a tap at the bottom reached the button at the top";
@@ -133,7 +133,7 @@ TEST(HeadlessTouches, CountWindowPixelsFromTheTopAsATouchScreenDoes) {
 // A script's pixels and names keep working after the window has been resized.
 TEST(HeadlessTouches, FollowTheWindowWhenItIsResized) {
   TopButtonWindow window;
-  app::Touches touches(window.application(), 1080, 1920);
+  app::Touches touches(window.application());
   window.screen().Resize(1920, 1080);
   EXPECT_EQ(touches.windowWidth(), 1920);
   EXPECT_EQ(touches.windowHeight(), 1080);

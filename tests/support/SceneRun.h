@@ -51,9 +51,9 @@ class SceneRun {
  private:
   engine::Services Services() {
     engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
-    services.audio = &audio_;
+    services.SetStore(store_);
+    services.SetScreen(screen_);
+    services.SetAudio(audio_);
     return services;
   }
 

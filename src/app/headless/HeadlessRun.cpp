@@ -16,8 +16,7 @@ HeadlessRun::HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings
       services_(store, settings_.width, settings_.height),
       application_(services_.Links(), settings_.seed) {
   driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
-                               settings_.height);
+                               std::move(settings_.script), settings_.autopilotLevels);
 }
 
 void HeadlessRun::Run() {

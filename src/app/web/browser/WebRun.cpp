@@ -60,9 +60,9 @@ engine::Services WebRun::Route(engine::Services links) {
   audio_.emplace(*links.audio, recorder_.audio);
   haptics_.emplace(*links.haptics, recorder_.haptics);
   analytics_.emplace(*links.analytics, recorder_.analytics);
-  links.audio = &*audio_;
-  links.haptics = &*haptics_;
-  links.analytics = &*analytics_;
+  links.SetAudio(*audio_);
+  links.SetHaptics(*haptics_);
+  links.SetAnalytics(*analytics_);
   return links;
 }
 
