@@ -35,7 +35,8 @@ struct LevelUi {
   std::vector<const engine::Text*> Labels() {
     std::vector<const engine::Text*> labels;
     for (engine::GameObject* root : application.scene().RootObjects()) {
-      for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) labels.push_back(text);
+      for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>(true))
+        labels.push_back(text);
     }
     return labels;
   }

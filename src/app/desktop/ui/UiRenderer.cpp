@@ -101,12 +101,15 @@ std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) c
   if (ownScale <= 0) return std::nullopt;
   const TextRaster raster = ChooseTextRaster(static_cast<float>(drawn->fit.fontSize) * canvasScale, ownScale);
   const engine::TextAnchor anchor = text.alignment();
-  const LineAlign align = LinesOf(drawn->fit.lines, anchor);
-  return Label{drawn->fit.lines, raster.pixels, text.bold(), align, layout.ScreenRect(),
-               anchor,
-               raster.drawScale,
-               color,
-               text.outline()};
+  return Label{.lines = drawn->fit.lines,
+               .pixels = raster.pixels,
+               .bold = text.bold(),
+               .align = LinesOf(drawn->fit.lines, anchor),
+               .box = layout.ScreenRect(),
+               .anchor = anchor,
+               .drawScale = raster.drawScale,
+               .color = color,
+               .outline = text.outline()};
 }
 
 void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen) {
@@ -142,11 +145,14 @@ void UiRenderer::AddLabel(const engine::Text& text, const engine::Rect& screen) 
 // The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
 // cost of four quads.
 void UiRenderer::AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv) {
-  const float rim = std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
+  const float rim =
+      std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
   engine::Color color = kOutlineColor;
   color.a *= label.color.a;
   for (const float dx : {-rim, rim}) {
-    for (const float dy : {-rim, rim}) batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
+    for (const float dy : {-rim, rim}) {
+      batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
+    }
   }
 }
 
