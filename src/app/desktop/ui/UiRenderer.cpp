@@ -121,7 +121,8 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
   if (!Overlaps(visible, screen) || cut.amount <= 0) return;
   batch_.AddShape(visible, layout->ScreenRect(), ShapeOfSprite(image.sprite()), color, cut);
   if (const std::optional<AtlasUv> picture = knives_.PictureFor(image.sprite())) {
-    batch_.AddPicture(Inset(layout->ScreenRect(), kPictureInset), *picture, PictureTint(image.sprite(), color.a));
+    batch_.AddPicture(Inset(layout->ScreenRect(), kPictureInset), *picture,
+                      PictureTint(image.sprite(), color.a));
   }
 }
 
