@@ -10,7 +10,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/FloatText.h"
+#include "engine/core/FloatText.h"
 
 namespace app {
 namespace {
@@ -42,7 +42,7 @@ Tokens Split(std::string_view line) {
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 double Number(std::string_view token, std::string_view what) {
-  const std::optional<double> value = ParseDouble(token);
+  const std::optional<double> value = engine::ParseDouble(token);
   if (!value || !std::isfinite(*value)) throw LineError{std::string(what) + " " + Quoted(token) + " is not a number"};
   return *value;
 }

@@ -29,6 +29,9 @@ EM_JS(void, OfferDownload, (const char* name, const unsigned char* bytes, int le
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 
+// Tells the page the canvas shows the game, once.
+EM_JS(void, NoteFirstFrame, (), { Module.firstFrame(); });
+
 // Now in UTC with milliseconds, as the outbox keeps its reports' moments.
 std::string UtcNow() {
   const auto now = std::chrono::system_clock::now();
@@ -68,6 +71,10 @@ engine::Services WebRun::Route(engine::Services links) {
 
 bool WebRun::Step() {
   const bool going = run_->Step();
+  if (going && !drawn_) {
+    drawn_ = true;
+    NoteFirstFrame();
+  }
   DownloadScreenshots();
   return going;
 }
