@@ -85,7 +85,10 @@ window.sliceRunner = {
   report: () => { throw new Error("the game has not started yet"); },
   // Milliseconds from the navigation to the game's first frame on the canvas.
   firstFrameMs: null,
+  // Why the game could not start, if it could not.
   failed: null,
+  // Whether the run is over (the end of an address's script, or its autopilot's last level).
+  ended: false,
 };
 
 var Module = {
@@ -118,6 +121,7 @@ var Module = {
   connectRun: (run) => {
     window.sliceRunner.report = () => Module.UTF8ToString(Module._slice_runner_report(run));
   },
+  runEnded: () => { window.sliceRunner.ended = true; },
   firstFrame: () => {
     window.sliceRunner.firstFrameMs = performance.now();
     loading.hidden = true;

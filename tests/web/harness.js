@@ -85,6 +85,15 @@ export async function openGame(page, url, options = {}) {
   if (failed) throw new Error("the game did not start: " + failed + "\n" + page.consoleLines.join("\n"));
 }
 
+// Polls the page (a long wait inside the page would run into the protocol's timeout).
+export async function waitForPage(page, check, what, timeout = 240000) {
+  const started = Date.now();
+  while (!(await page.evaluate(check))) {
+    if (Date.now() - started > timeout) throw new Error(`waited for ${what}:\n` + page.consoleLines.join("\n"));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
 export async function report(page) {
   return JSON.parse(await page.evaluate(() => window.sliceRunner.report()));
 }
