@@ -42,8 +42,14 @@ app::DesktopSettings SettingsFrom(const std::vector<std::string_view>& arguments
   return settings;
 }
 
+// The script's end, the autopilot's last level or the time limit: the page is told, and the
+// report stays readable.
+EM_JS(void, NoteEnd, (), { Module.runEnded(); });
+
 void Loop(void* run) {
-  if (!static_cast<app::WebRun*>(run)->Step()) emscripten_cancel_main_loop();
+  if (static_cast<app::WebRun*>(run)->Step()) return;
+  emscripten_cancel_main_loop();
+  NoteEnd();
 }
 
 }  // namespace

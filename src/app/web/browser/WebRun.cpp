@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/desktop/platform/PicturesFolder.h"
-#include "app/headless/Autopilot.h"
-#include "app/headless/LevelView.h"
-#include "app/headless/Report.h"
+#include "app/play/Autopilot.h"
+#include "app/play/LevelView.h"
+#include "app/play/Report.h"
 #include "scene/LevelScene.h"
 
 namespace {
@@ -28,6 +28,9 @@ EM_JS(void, OfferDownload, (const char* name, const unsigned char* bytes, int le
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
+
+// Tells the page the canvas shows the game, once.
+EM_JS(void, NoteFirstFrame, (), { Module.firstFrame(); });
 
 // Now in UTC with milliseconds, as the outbox keeps its reports' moments.
 std::string UtcNow() {
@@ -68,6 +71,10 @@ engine::Services WebRun::Route(engine::Services links) {
 
 bool WebRun::Step() {
   const bool going = run_->Step();
+  if (going && !drawn_) {
+    drawn_ = true;
+    NoteFirstFrame();
+  }
   DownloadScreenshots();
   return going;
 }

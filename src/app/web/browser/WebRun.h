@@ -44,6 +44,7 @@ class WebRun {
   std::filesystem::path picturesFolder_;
   std::unique_ptr<DesktopRun> run_;
   std::string report_;
+  bool drawn_ = false;
 };
 
 }  // namespace app
