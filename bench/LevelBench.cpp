@@ -1,5 +1,5 @@
 // The biggest level (Level10: 6,475 bricks) built in one call, and its physics steps at rest
-// and right after a score wall has burst.
+// and after a score wall has burst.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,8 +29,8 @@ struct LevelRun {
   }
   engine::Services Services() {
     engine::Services services;
-    services.store = &store;
-    services.screen = &screen;
+    services.SetStore(store);
+    services.SetScreen(screen);
     return services;
   }
   game::Wall& LastScoreWall() {
@@ -69,7 +69,9 @@ void RestingPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(RestingPhysicsStep)->Unit(benchmark::kMicrosecond);
 
-void StepAfterScoreWallBursts(benchmark::State& state) {
+// A score wall's bricks burst, then the step right after, or one some seconds later, when they
+// lie on the road (asleep, once they have lain still for 2 s) or have fallen off it.
+void StepAfterScoreWallBurst(benchmark::State& state, int stepsBefore) {
   LevelRun run;
   for (auto _ : state) {
     state.PauseTiming();
@@ -77,10 +79,16 @@ void StepAfterScoreWallBursts(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) run.application.Tick(0.02);
     game::Wall& wall = run.LastScoreWall();
     wall.Explode(*wall._bricksList.front());
+    for (int i = 0; i < stepsBefore; ++i) run.application.Tick(0.02);
     state.ResumeTiming();
     run.application.scene().FixedStep();
   }
 }
+void StepAfterScoreWallBursts(benchmark::State& state) { StepAfterScoreWallBurst(state, 0); }
+void StepSecondsAfterScoreWallBursts(benchmark::State& state) {
+  StepAfterScoreWallBurst(state, static_cast<int>(state.range(0)) * 50);
+}
 BENCHMARK(StepAfterScoreWallBursts)->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK(StepSecondsAfterScoreWallBursts)->Arg(2)->Arg(6)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Speed of the physics layer at the game's scale: the biggest level holds 6,475 bricks in 55
 // walls (15 obstacle walls of 7 × 11, 40 score walls of 7 × 19), each brick a kinematic body
-// with a trigger box. The level must be built within 10 ms all told, a resting step should take
-// under 0.3 ms, and the step right after a 133-brick wall bursts under 1.5 ms.
+// with a solid box, as the game's are. The level must be built within 10 ms all told, a resting
+// step should take under 0.3 ms, and the step right after a 133-brick wall bursts under 1.5 ms,
+// its bricks thrown onto the road, where they come to rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -94,7 +95,6 @@ class Level {
     trigger.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     auto& box = trigger.AddComponent<engine::BoxCollider>();
     box.SetSize({kBrickWidth, kBrickHeight, 0.25f});
-    box.SetIsTrigger(true);
     AddBox(scene.CreateObject("Road"), {0, -0.5f, 300}, {8, 1, 640}, false).SetTag("Road");
     AddBox(scene.CreateObject("BottomDestroyer"), {0, -10, 300}, {40, 1, 700}, true)
         .SetTag("BottomDestroyer");
@@ -158,13 +158,14 @@ void StepWithRunnerMoving(benchmark::State& state) {
   }
 }
 
-void ExplodeScoreWall(benchmark::State& state, bool timeTheStep) {
+void ExplodeScoreWall(benchmark::State& state, bool timeTheStep, int stepsBefore = 0) {
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<Level> level = SettledLevel();
     GameObject& wall = *level->walls()[kObstacleWalls + 5];
     if (timeTheStep) {
       level->Explode(wall);
+      for (int i = 0; i < stepsBefore; ++i) level->world().FixedStep(kStep);
       state.ResumeTiming();
       level->world().FixedStep(kStep);
     } else {
@@ -182,6 +183,11 @@ void ExplodeScoreWall(benchmark::State& state, bool timeTheStep) {
 void ExplodeWallCalls(benchmark::State& state) { ExplodeScoreWall(state, false); }
 // The step right after them: 133 new bodies, their pairs and their first reports.
 void StepAfterWallExplodes(benchmark::State& state) { ExplodeScoreWall(state, true); }
+// A step some seconds later: the bricks have come down on the road and lie still, asleep once they
+// have lain still for 2 s.
+void StepSecondsAfterWallExplodes(benchmark::State& state) {
+  ExplodeScoreWall(state, true, static_cast<int>(state.range(0)) * 50);
+}
 
 BENCHMARK(BuildLevelWalls)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BuildLevelWallsWithoutPhysics)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -189,5 +195,6 @@ BENCHMARK(RestingStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepWithRunnerMoving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplodeWallCalls)->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK(StepAfterWallExplodes)->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK(StepSecondsAfterWallExplodes)->Arg(2)->Arg(6)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace

@@ -27,8 +27,8 @@ struct LevelUi {
   }
   engine::Services Services() {
     engine::Services services;
-    services.store = &store;
-    services.screen = &screen;
+    services.SetStore(store);
+    services.SetScreen(screen);
     return services;
   }
   // Every label of every screen, shown or not.

@@ -14,6 +14,13 @@ std::string_view OptionValue(std::span<const std::string_view> arguments, std::s
   return arguments[++index];
 }
 
+std::filesystem::path PathValue(std::span<const std::string_view> arguments, std::size_t& index) {
+  const std::string_view option = arguments[index];
+  const std::string_view value = OptionValue(arguments, index);
+  if (value.empty()) throw UsageError(std::string(option) + " needs a non-empty value");
+  return std::filesystem::path(std::string(value));
+}
+
 std::uint64_t ParseSeed(std::string_view text) {
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);

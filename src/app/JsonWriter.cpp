@@ -1,10 +1,42 @@
 #include "app/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/FloatText.h"
+
 namespace app {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 character at the start of text (Unicode's table 3-7: no
+// overlong forms, no surrogates, nothing above U+10FFFF), or 0 when it is not one.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char secondLeast = 0x80;
+  unsigned char secondMost = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) secondLeast = 0xA0;
+    if (lead == 0xED) secondMost = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) secondLeast = 0x90;
+    if (lead == 0xF4) secondMost = 0x8F;
+  }
+  if (length == 0 || text.size() < length || byte(1) < secondLeast || byte(1) > secondMost) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(byte(i))) return 0;
+  }
+  return length;
+}
+
+}  // namespace
 
 void JsonWriter::BeforeValue() {
   if (afterKey_) {
@@ -81,7 +113,18 @@ JsonWriter& JsonWriter::Null() {
 
 std::string JsonWriter::Quote(std::string_view text) {
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // JSON is UTF-8: a byte that starts no character stands as U+FFFD, the replacement character.
+      if (const std::size_t length = Utf8Length(text.substr(at)); length == 0) {
+        quoted += "\\ufffd";
+      } else {
+        quoted += text.substr(at, length);
+        at += length - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"':
         quoted += "\\\"";
@@ -111,9 +154,7 @@ std::string JsonWriter::Quote(std::string_view text) {
 std::string JsonWriter::Number(float number) {
   // JSON has no infinities or NaN.
   if (!std::isfinite(number)) return "null";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return std::string(buffer, result.ptr);
+  return engine::ShortestText(number);
 }
 
 }  // namespace app

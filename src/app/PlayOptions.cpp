@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/core/FloatText.h"
 #include "app/CommonOptions.h"
 
 namespace app {
@@ -35,23 +36,15 @@ void ParseSize(std::string_view text, PlayOptions& options) {
 }
 
 double PositiveSeconds(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      value <= 0) {
+  const std::optional<double> parsed = engine::ParseDouble(text);
+  const double value = parsed.value_or(0);
+  if (!parsed || !std::isfinite(value) || value <= 0) {
     throw UsageError("--max-seconds '" + std::string(text) + "' is not a number of seconds above 0");
   }
   return value;
 }
 
 }  // namespace
-
-std::filesystem::path PathValue(std::span<const std::string_view> arguments, std::size_t& index) {
-  const std::string_view option = arguments[index];
-  const std::string_view value = OptionValue(arguments, index);
-  if (value.empty()) throw UsageError(std::string(option) + " needs a non-empty value");
-  return std::filesystem::path(std::string(value));
-}
 
 bool ReadPlayOption(std::span<const std::string_view> arguments, std::size_t& index, PlayOptions& options) {
   const std::string_view argument = arguments[index];

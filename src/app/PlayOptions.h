@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 namespace app {
 
@@ -31,8 +31,6 @@ struct PlayOptions {
 bool ReadPlayOption(std::span<const std::string_view> arguments, std::size_t& index, PlayOptions& options);
 // Throws UsageError for options that do not go together.
 void CheckPlayOptions(const PlayOptions& options);
-// The value of an option naming a file, which must not be empty.
-std::filesystem::path PathValue(std::span<const std::string_view> arguments, std::size_t& index);
 // The script of --script, parsed for the window size; none without it. Throws ScriptError.
 std::vector<ScriptCommand> LoadPlayScript(const PlayOptions& options);
 

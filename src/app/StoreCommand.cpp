@@ -1,5 +1,6 @@
 #include "app/StoreCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
 
 namespace app {
@@ -78,6 +80,16 @@ int ParseValue(std::string_view text) {
   return value;
 }
 
+// list prints KEY=VALUE lines, which a key holding '=' or a line break would make ambiguous.
+std::string_view PlainKey(std::string_view key) {
+  const bool plain = std::none_of(key.begin(), key.end(), [](char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return byte < 0x20 || byte == 0x7f || byte == '=';
+  });
+  if (!plain) throw UsageError("store set: KEY must not hold '=' or control characters");
+  return key;
+}
+
 StoreRequest ParseStoreRequest(std::span<const std::string_view> arguments) {
   Operands operands = SplitOperands(arguments);
   const std::vector<std::string_view>& words = operands.words;
@@ -96,12 +108,34 @@ StoreRequest ParseStoreRequest(std::span<const std::string_view> arguments) {
   } else if (words.front() == "set") {
     RequireOperands(words, kKeyAndValue);
     request.action = StoreAction::Set;
-    request.key = words[1];
+    request.key = PlainKey(words[1]);
     request.value = ParseValue(words[2]);
   } else {
     throw UsageError("unknown store command '" + std::string(words.front()) + "'");
   }
   return request;
+}
+
+// Every row; one whose value is not an integer is an error rather than left out.
+int List(const engine::SqliteSettingsStore& store, std::ostream& out, std::ostream& err) {
+  int status = kExitSuccess;
+  for (const auto& row : store.Rows()) {
+    if (row.value) {
+      out << row.key << '=' << *row.value << '\n';
+    } else {
+      err << "slice-runner: " << row.error << '\n';
+      status = kExitFailure;
+    }
+  }
+  return status;
+}
+
+// 0 for a key never set, as the game reads it; a value that is not an integer is an error.
+int Get(const engine::SqliteSettingsStore& store, std::string_view key) {
+  const auto row = store.Find(key);
+  if (!row) return 0;
+  if (!row->value) throw engine::StoreError(row->error);
+  return *row->value;
 }
 
 }  // namespace
@@ -112,10 +146,9 @@ int RunStoreCommand(std::span<const std::string_view> arguments, std::ostream& o
   const auto store = engine::SqliteSettingsStore::Open(path, err);
   switch (request.action) {
     case StoreAction::List:
-      for (const auto& [key, value] : store->Entries()) out << key << '=' << value << '\n';
-      break;
+      return List(*store, out, err);
     case StoreAction::Get:
-      out << store->GetInt(request.key) << '\n';
+      out << Get(*store, request.key) << '\n';
       break;
     case StoreAction::Set:
       store->SetInt(request.key, request.value);

@@ -19,7 +19,9 @@
 #include "scene/CameraRig.h"
 #include "scene/LevelTemplates.h"
 #include "scene/PlayerRig.h"
+#include "scene/RoadColliders.h"
 #include "scene/SoundBank.h"
+#include "scene/looks/BackdropLook.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/RoadLooks.h"
 #include "scene/ui/LevelUi.h"
@@ -88,6 +90,13 @@ void BuildBottomDestroyer(Scene& scene) {
   box.SetIsTrigger(true);
 }
 
+void BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator) {
+  GameObject& arena = BuildBossArenaLook(scene, track);
+  AddRoadColliders(arena, {kArenaRoadFrom, kArenaRoadTo, kArenaRoadTop});
+  AddArenaFloorColliders(scene, arena);
+  arena.AddComponent<BossArena>().generator = &generator;
+}
+
 game::EnvironmentController& BuildEnvironments(Scene& scene) {
   GameObject& holder = scene.CreateObject("Environments");
   auto& controller = holder.AddComponent<game::EnvironmentController>();
@@ -135,11 +144,12 @@ void BuildLevelScene(Scene& scene) {
 
   BuildBottomDestroyer(scene);
   BuildEnvironments(scene);
+  BuildBackdropLook(scene, scene.CreateObject("Backdrop"));
   GameObject& track = scene.CreateObject("Track");
-  BuildStartRoadLook(scene, track);
+  AddRoadColliders(BuildStartRoadLook(scene, track), {kStartRoadFrom, kStartRoadTo, 0});
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();
   auto& generator = scene.CreateObject("Generator").AddComponent<game::ItemsGenerator>();
-  BuildBossArenaLook(scene, track).AddComponent<BossArena>().generator = &generator;
+  BuildBossArena(scene, track, generator);
 
   game::MainCamera& camera = BuildCameraRig(scene);
   game::Player& player = BuildPlayerRig(scene);

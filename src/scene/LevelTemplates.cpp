@@ -27,6 +27,7 @@
 #include "game/walls/Brick.h"
 #include "game/walls/BrickTrigger.h"
 #include "game/walls/SimpleWall.h"
+#include "scene/RoadColliders.h"
 #include "scene/looks/BossLook.h"
 #include "scene/looks/BrickLooks.h"
 #include "scene/looks/FinishLooks.h"
@@ -205,6 +206,7 @@ game::RoadElement& RoadElementTemplate(Scene& scene, int variant) {
   GameObject& root = scene.CreateTemplate("Road element " + std::to_string(variant));
   auto& element = root.AddComponent<game::EmptyRoadElement>();
   BuildRoadElementLook(scene, root, variant);
+  AddRoadColliders(root, {0, kRoadElementLength, kRoadElementTop});
   return element;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -261,6 +263,90 @@ TEST(FullSceneTest, ATapOnStartPlaysTheBossSceneThenTheMenuAndATouchStartsTheRun
   EXPECT_TRUE(FullScene::Shown(*level.screens().gamePlayScreen));
   EXPECT_GT(level.manager()._player->transform().position().z, 0) << "the finger is still down";
   EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "over the run";
+}
+
+// A click on any button of the six screens plays the button click on its own source, first of
+// all it does, unless sounds are off.
+TEST(FullSceneTest, EveryButtonClicksWhileSoundsAreOn) {
+  FullScene level;
+  const engine::AudioCall click{engine::AudioCall::Kind::Play, "button click", "button-click", 0.4f};
+  GameObject& canvas = level.screens().canvas->gameObject();
+  const std::vector<engine::Button*> buttons = canvas.GetComponentsInChildren<engine::Button>(true);
+  EXPECT_GE(buttons.size(), 11u) << "start, settings twice, restart twice, next and the five of the settings";
+  for (const int sounds : {1, 0}) {
+    for (const engine::Button* button : buttons) {
+      SCOPED_TRACE(button->gameObject().name() + (sounds ? " with sounds on" : " with sounds off"));
+      level.store().SetInt("SOUNDS", sounds);
+      const std::size_t before = level.audio().calls().size();
+      button->onClick.Invoke();
+      const std::vector<engine::AudioCall>& calls = level.audio().calls();
+      ASSERT_GE(calls.size(), before + sounds);
+      if (sounds) {
+        EXPECT_EQ(calls[before], click);
+      }
+      EXPECT_EQ(std::count(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end(), click), sounds);
+    }
+  }
+}
+
+// The win screen plays its jingle and the loss screen its sting each time they come on, once the
+// crash of the wall that ended the run (0.9 s) has rung out; nothing at the load, which hides
+// both, nor for a screen hidden again before then.
+TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
+  struct Case {
+    game::UIScreen* (*screen)(const game::ScreensManager&);
+    engine::AudioCall sound;
+  };
+  const Case cases[] = {
+      {[](const game::ScreensManager& s) -> game::UIScreen* { return s.gameWinScreen; },
+       {engine::AudioCall::Kind::Play, "sounds", "game-win", 1}},
+      {[](const game::ScreensManager& s) -> game::UIScreen* { return s.gameOverScreen; },
+       {engine::AudioCall::Kind::Play, "sounds", "game-lost", 0.4f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sound.clip);
+    FullScene level;
+    const auto played = [&] {
+      const std::vector<engine::AudioCall>& calls = level.audio().calls();
+      return std::count(calls.begin(), calls.end(), c.sound);
+    };
+    game::UIScreen& screen = *c.screen(level.screens());
+    level.RunFor(2);
+    EXPECT_EQ(played(), 0) << "at the load";
+    screen.Show(true, {});
+    level.RunFor(0.8);
+    EXPECT_EQ(played(), 0) << "while the crash rings out";
+    level.RunFor(0.2);
+    EXPECT_EQ(played(), 1);
+    screen.Hide(false, {});
+    screen.Show(true, {});
+    level.RunFor(0.5);
+    screen.Hide(false, {});
+    level.RunFor(1);
+    EXPECT_EQ(played(), 1) << "hidden before its sound";
+    screen.Show(false, {});
+    level.RunFor(1);
+    EXPECT_EQ(played(), 2) << "each time it comes on";
+  }
+}
+
+// The camera's centre ray finds the road ahead of the runner, in the menu and during the run (on
+// the boss, at the level's start, it meets the boss).
+TEST(FullSceneTest, TheCameraCentreRayHitsTheRoadAheadOfTheCamera) {
+  FullScene level;
+  const game::MainCamera& camera = *level.manager()._cameraController;
+  const auto expectRoadAhead = [&](const char* when) {
+    const engine::Vector3 hit = camera.Ray();
+    EXPECT_NE(hit, engine::Vector3::zero()) << when;
+    EXPECT_NEAR(hit.y, 0, 0.05f) << when;
+    EXPECT_GT(hit.z, camera.transform().position().z) << when;
+  };
+  level.Tap(*engine::ScreenCenter(level.screens().awakeBossScreen->startButton->gameObject()));
+  level.RunFor(4.5);
+  expectRoadAhead("in the menu");
+  engine::EventSystem::Of(level.scene()).PointerDown(0, level.Centre());
+  level.RunFor(3);
+  expectRoadAhead("during the run");
 }
 
 // Every button lies on the screen and clear of the other buttons of its screen, whatever the

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Touches.h"
+#include "app/play/Touches.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -87,7 +87,7 @@ class TopButtonWindow {
  private:
   engine::Services Services() {
     engine::Services services;
-    services.screen = &screen_;
+    services.SetScreen(screen_);
     return services;
   }
 
@@ -111,7 +111,7 @@ class TopButtonWindow {
 
 TEST(HeadlessTouches, CountWindowPixelsFromTheTopAsATouchScreenDoes) {
   TopButtonWindow window;
-  app::Touches touches(window.application(), 1080, 1920);
+  app::Touches touches(window.application());
   touches.Press(0, {540, 1870});
   touches.Release(0);
   EXPECT_EQ(window.clicks(), 0) << "a tap at the bottom reached the button at the top";
@@ -133,7 +133,7 @@ TEST(HeadlessTouches, CountWindowPixelsFromTheTopAsATouchScreenDoes) {
 // A script's pixels and names keep working after the window has been resized.
 TEST(HeadlessTouches, FollowTheWindowWhenItIsResized) {
   TopButtonWindow window;
-  app::Touches touches(window.application(), 1080, 1920);
+  app::Touches touches(window.application());
   window.screen().Resize(1920, 1080);
   EXPECT_EQ(touches.windowWidth(), 1920);
   EXPECT_EQ(touches.windowHeight(), 1080);
@@ -156,11 +156,19 @@ class HeadlessRun : public testing::Test {
   }
 
   // A store as a player left it: past the first start, on the given level.
-  void SaveLevel(const fs::path& store, int level) const {
+  void SaveLevel(const fs::path& store, int level, int sounds = 1) const {
     std::ostringstream diagnostics;
     auto settings = engine::SqliteSettingsStore::Open(store, diagnostics);
-    for (const char* key : {"PREFS_INITED", "MUSIC", "SOUNDS", "VIBRATIONS"}) settings->SetInt(key, 1);
+    for (const char* key : {"PREFS_INITED", "MUSIC", "VIBRATIONS"}) settings->SetInt(key, 1);
+    settings->SetInt("SOUNDS", sounds);
     settings->SetInt("LEVEL", level);
+  }
+
+  // The same on the first level, with the given knife.
+  void SaveWeapon(const fs::path& store, int weaponLevel) const {
+    SaveLevel(store, 0);
+    std::ostringstream diagnostics;
+    engine::SqliteSettingsStore::Open(store, diagnostics)->SetInt("WEAPON_LEVEL", weaponLevel);
   }
 
   Outcome Headless(std::vector<std::string> arguments) const {
@@ -265,6 +273,52 @@ TEST_F(HeadlessRun, SettingsSwitchesAndAHeldResetReachTheStore) {
             "\"WEAPON_LEVEL\": 0, \"WEAPON_PROGRESS\": 0}");
   EXPECT_EQ(ValueOf(run.out, "levelLabel"), "\"LEVEL 1\"");
   EXPECT_EQ(ValueOf(run.out, "warnings"), "[\"line 5: click close: button 'close' is not on screen\"]");
+  EXPECT_EQ(ValueOf(run.out, "buttonClickSound"), "3") << "settings, music and vibrations; the reset has no click";
+}
+
+// Every button clicks, the win screen plays its jingle and the loss screen its sting, all through
+// the sounds manager, so the sounds switch rules them.
+TEST_F(HeadlessRun, ButtonsClickAndTheEndScreensSoundWhileSoundsAreOn) {
+  const fs::path lose = WriteScript("lose.txt",
+                                    "at 0.5 click start\n"
+                                    "at 5.5 press 270 700   # straight on, into the first wall\n"
+                                    "at 14 click restart\n"
+                                    "at 15 end\n");
+  struct Case {
+    bool won;  // by the autopilot, or lost by the script
+    int sounds;
+    const char* clicks;
+    const char* jingles;
+    const char* stings;
+  };
+  const Case cases[] = {
+      {false, 1, "2", "0", "1"},
+      {false, 0, "0", "0", "0"},
+      {true, 1, "3", "1", "0"},
+      {true, 0, "0", "0", "0"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.won ? "won" : "lost") + (c.sounds ? " with sounds on" : " with sounds off"));
+    const fs::path store = Store("sounds" + std::to_string(i) + ".db");
+    SaveLevel(store, 0, c.sounds);
+    // The report ends with the autopilot's last level: the first one's jingle is in it.
+    std::vector<std::string> arguments{"--store", store.string()};
+    if (c.won) {
+      arguments.insert(arguments.end(), {"--autopilot", "--levels", "2"});
+    } else {
+      arguments.insert(arguments.end(), {"--script", lose.string()});
+    }
+    const Outcome run = Headless(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ValueOf(run.out, "warnings"), "[]") << "the restart button was on screen";
+    if (c.won) {
+      EXPECT_NE(ValueOf(run.out, "levels").find("\"outcome\": \"won\""), std::string::npos);
+    }
+    EXPECT_EQ(ValueOf(run.out, "buttonClickSound"), c.clicks);
+    EXPECT_EQ(ValueOf(run.out, "gameWinSound"), c.jingles);
+    EXPECT_EQ(ValueOf(run.out, "gameLostSound"), c.stings);
+  }
 }
 
 TEST_F(HeadlessRun, AWrongScriptStopsBeforeTheStoreIsOpened) {
@@ -306,7 +360,8 @@ TEST_F(HeadlessRun, RefusesBadOptionsWithUsage) {
   const Outcome help = RunSliceRunner(folder_.Path(), {"--help"});
   for (const char* part : {"slice-runner --headless [--store PATH] [--seed N] [--size WxH] [--script FILE]",
                            "[--autopilot [--levels N]] [--max-seconds S]", "[--report FILE | --summary]",
-                           "--autopilot", "--max-seconds S", "hold NAME SECONDS"}) {
+                           "--autopilot", "--max-seconds S", "hold NAME SECONDS",
+                           "confetti bursts, their sounds and haptics) is not in the report"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
 }
@@ -346,6 +401,58 @@ TEST_F(HeadlessRun, TheAutopilotPlaysTheFirstLevelToItsEnd) {
             std::string::npos)
       << "the run ended before the end screen could be seen";
   EXPECT_LT(std::stof(ValueOf(run.out, "seconds")), 300.0f) << "the run did not end with the level";
+}
+
+// The runner meets the boss of the first level at about 47.3 s with the sixth knife, whose fire
+// mode carries it there; the finale's slow motion lasts until about 49.3 s.
+TEST_F(HeadlessRun, ARestartDuringTheBossSlowMotionPlaysTheReloadedLevelAtNormalSpeed) {
+  SaveWeapon(Store("finale.db"), 5);
+  const Outcome finale = Headless({"--store", Store("finale.db").string(), "--autopilot", "--script",
+                                   WriteScript("finale.txt", "at 48 end\n").string()});
+  ASSERT_EQ(finale.exitCode, 0) << finale.err;
+  ASSERT_EQ(ValueOf(finale.out, "outcome"), "\"finish\"") << finale.out;
+  ASSERT_EQ(ValueOf(finale.out, "stopMoveType"), "\"GameEnd\"") << "not at the boss at 48 s: " << finale.out;
+  ASSERT_EQ(ValueOf(finale.out, "applauseSound"), "0") << "the slow motion was over by 48 s";
+
+  SaveWeapon(Store(), 5);
+  const fs::path script = WriteScript("restart.txt", "at 48 click restart\nat 60 end\n");
+  const Outcome run = Headless({"--store", Store().string(), "--autopilot", "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // At normal speed the reloaded intro and menu take about 6 s, so the runner is on its way.
+  EXPECT_EQ(ValueOf(run.out, "outcome"), "\"running\"") << run.out;
+  EXPECT_EQ(Count(ValueOf(run.out, "analytics"), "\"status\": \"start\""), 2) << run.out;
+}
+
+// The game hides every knife for a saved index outside its list; the report names none then.
+TEST_F(HeadlessRun, AWeaponLevelOutsideTheKnifeListIsReportedWithoutAWeaponName) {
+  for (const int weaponLevel : {12, 10, -1}) {
+    SCOPED_TRACE(weaponLevel);
+    const fs::path store = Store("knife" + std::to_string(weaponLevel) + ".db");
+    SaveWeapon(store, weaponLevel);
+    const Outcome run =
+        Headless({"--store", store.string(), "--script", WriteScript("end.txt", "at 1 end\n").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ValueOf(run.out, "weaponLevel"), std::to_string(weaponLevel));
+    EXPECT_EQ(ValueOf(run.out, "weaponName"), "null");
+  }
+}
+
+// Only the boss finale's "complete" carries a score (0); the start, a loss and a win at the score
+// wall carry none. The first knife wins at the score wall, the sixth reaches the boss.
+TEST_F(HeadlessRun, OnlyTheBossFinaleReportsAScore) {
+  for (const int weaponLevel : {0, 5}) {
+    SCOPED_TRACE(weaponLevel);
+    const fs::path store = Store("score" + std::to_string(weaponLevel) + ".db");
+    SaveWeapon(store, weaponLevel);
+    const Outcome run = Headless({"--store", store.string(), "--autopilot"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const bool boss = ValueOf(run.out, "applauseSound") == "1";
+    EXPECT_EQ(boss, weaponLevel == 5) << "the level did not end where expected: " << run.out;
+    const std::string end = ValueOf(run.out, "outcome") == "\"lost\"" ? "fail" : "complete";
+    EXPECT_EQ(ValueOf(run.out, "analytics"),
+              "[{\"status\": \"start\", \"progression\": \"Level_0\", \"score\": null}, {\"status\": \"" +
+                  end + "\", \"progression\": \"Level_0\", \"score\": " + (boss ? "0" : "null") + "}]");
+  }
 }
 
 }  // namespace

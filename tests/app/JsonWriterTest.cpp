@@ -22,3 +22,23 @@ TEST(JsonWriterTest, EscapesTextAndRefusesNonFiniteNumbers) {
   EXPECT_EQ(app::JsonWriter::Number(5.0f), "5");
   EXPECT_EQ(app::JsonWriter::Number(0.1f), "0.1");
 }
+
+TEST(JsonWriterTest, TextIsAlwaysValidUtf8) {
+  struct Case {
+    const char* text;
+    const char* quoted;
+  };
+  const Case cases[] = {
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xaa", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xaa\""},
+      {"\xff", R"("\ufffd")"},
+      {"a\x80z", R"("a\ufffdz")"},
+      {"\xc3", R"("\ufffd")"},
+      {"\xc0\xaf", R"("\ufffd\ufffd")"},
+      {"\xe0\x80\xaf", R"("\ufffd\ufffd\ufffd")"},
+      {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+      {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
+      {"\xe2\x82", R"("\ufffd\ufffd")"},
+      {"\xe2\x82z", R"("\ufffd\ufffdz")"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::JsonWriter::Quote(c.text), c.quoted) << c.quoted;
+}

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,9 @@ TEST_F(LevelDumpTest, EveryLayoutHasItsSizesAndItsBossAtTheEndOfTheRoad) {
       {4, "Level5", 324, 215, 25, 15, 20},  {5, "Level6", 356, 244, 32, 12, 25},
       {6, "Level7", 409, 277, 48, 18, 26},  {7, "Level8", 289, 172, 22, 10, 30},
       {8, "Level9", 332, 235, 25, 5, 28},   {19, "Level10", 374, 220, 26, 15, 40},
+      // The ends of the range: the level's label is built too, and must not overflow.
+      {std::numeric_limits<int>::max(), "Level8", 289, 172, 22, 10, 30},
+      {std::numeric_limits<int>::min(), "Level1", 248, 172, 22, 10, 12},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.layout);

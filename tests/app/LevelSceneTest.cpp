@@ -1,6 +1,8 @@
-// The real level scene: its colliders are sized so that play is fair.
+// The real level scene: its colliders are sized so that play is fair, and its road holds the
+// bricks of a burst wall.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@
 #include "game/items/Boss.h"
 #include "game/items/BossTrigger.h"
 #include "game/managers/PrefsKeys.h"
+#include "game/walls/Brick.h"
+#include "game/walls/BrickTrigger.h"
+#include "game/walls/Wall.h"
 #include "scene/LevelScene.h"
 #include "scene/RunnerSize.h"
 
@@ -46,8 +51,8 @@ class LevelSceneTest : public ::testing::Test {
 
   engine::Services Services() {
     engine::Services services;
-    services.store = &store;
-    services.screen = &screen;
+    services.SetStore(store);
+    services.SetScreen(screen);
     return services;
   }
   void SetUp() override {
@@ -68,8 +73,21 @@ class LevelSceneTest : public ::testing::Test {
     walker.x = x;
     walker.z = fromZ;
     walker.endZ = toZ;
-    for (int frame = 0; frame < 200; ++frame) application.Tick(0.02);
+    RunFor(4);
     return walker.touched;
+  }
+
+  void RunFor(double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) application.Tick(0.02);
+  }
+
+  game::Wall& FirstWall(game::WallType type) {
+    for (engine::GameObject* root : application.scene().RootObjects()) {
+      for (game::Wall* wall : root->GetComponentsInChildren<game::Wall>()) {
+        if (wall->WallType() == type) return *wall;
+      }
+    }
+    throw std::logic_error("the level has no wall of that type");
   }
 };
 
@@ -119,4 +137,53 @@ TEST_F(LevelSceneTest, TheWholeBossFigureTakesItsLevelColour) {
   }
   EXPECT_GT(parts, 3) << "head, arms and legs are coloured with the body";
   EXPECT_EQ(body->color, (engine::Color{1, 0, 0, 1})) << "no boss beaten yet: red";
+}
+
+// Bricks of a burst wall bounce and roll on the road and come to rest there, where they sleep;
+// only those that leave it fall to the remover below.
+TEST_F(LevelSceneTest, ABurstWallsBricksComeToRestOnTheRoadAndSleep) {
+  game::Wall& wall = FirstWall(game::WallType::Simple);
+  const int bricks = wall.transform().childCount();
+  wall.Explode(*wall._bricksList.front());
+  RunFor(6);
+  const int resting = wall.transform().childCount();
+  EXPECT_GT(resting, bricks / 5) << "of " << bricks << " bricks";
+  for (int i = 0; i < resting; ++i) {
+    const engine::Transform& brick = wall.transform().GetChild(i);
+    EXPECT_GT(brick.position().y, 0) << "above the road's top";
+    EXPECT_LT(brick.position().y, 0.5f) << "lying on the road";
+    // A sleeping body's velocity is cleared.
+    EXPECT_EQ(brick.gameObject().GetComponent<engine::Rigidbody>()->velocity(), engine::Vector3::zero());
+  }
+}
+
+// The first wall stands at the left edge, its bottom row from x = -2.78 (beyond the road's side)
+// to x = -0.23.
+TEST_F(LevelSceneTest, AFreedBrickStaysOnTheRoadUnlessItLeavesItsSide) {
+  struct Case {
+    const char* name;
+    int brick;  // in the bottom row, from the left
+    engine::Vector3 velocity;
+    bool removed;
+  };
+  const Case cases[] = {{"dropped where it stood", 5, {}, false},
+                        {"sent sliding along the road", 3, {0, 0, 6}, false},
+                        {"pushed off the road's side", 0, {-3, 0, 0}, true}};
+  game::Wall& wall = FirstWall(game::WallType::Simple);
+  std::vector<const engine::GameObject*> freed;
+  for (const Case& c : cases) {
+    game::Brick& brick = *wall._bricksList[static_cast<std::size_t>(c.brick)];
+    engine::Rigidbody& body = *brick._brickTrigger->Rigidbody();
+    body.SetIsKinematic(false);
+    body.SetVelocity(c.velocity);
+    freed.push_back(&brick.gameObject());
+  }
+  RunFor(2);
+  std::vector<const engine::GameObject*> left;
+  for (int i = 0; i < wall.transform().childCount(); ++i)
+    left.push_back(&wall.transform().GetChild(i).gameObject());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const bool removed = std::find(left.begin(), left.end(), freed[i]) == left.end();
+    EXPECT_EQ(removed, cases[i].removed) << cases[i].name;
+  }
 }

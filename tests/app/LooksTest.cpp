@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "scene/looks/BackdropLook.h"
 #include "scene/looks/BossLook.h"
 #include "scene/looks/BrickLooks.h"
 #include "scene/looks/EnvironmentLooks.h"
@@ -545,7 +546,44 @@ TEST_F(BossLookTest, AttackRaisesTheSpoonOverTheHeadAndDeathLaysTheBossDown) {
   EXPECT_NEAR(BoundsOf(head).max.y, headTop, 1e-4f);
 }
 
+TEST(IngredientLooksTest, EveryLookSplashesItsOwnJuiceAndModelNamesTellTheLook) {
+  LooksScene looks;
+  std::set<std::tuple<float, float, float>> juices;
+  for (int look = 0; look < scene::kIngredientLookCount; ++look) {
+    const engine::Color juice = looks.palette().Get(scene::JuiceOf(look).juice)->color;
+    const engine::Color flesh = looks.palette().Get(scene::JuiceOf(look).flesh)->color;
+    juices.insert({flesh.r, flesh.g, flesh.b});
+    EXPECT_FALSE(juice == flesh) << "look " << look << " splashes one colour only";
+  }
+  EXPECT_GE(juices.size(), 12u) << "cut faces look alike";
+  EXPECT_THROW(scene::JuiceOf(scene::kIngredientLookCount), std::out_of_range);
+  EXPECT_THROW(scene::JuiceOf(-1), std::out_of_range);
+  const std::pair<const char*, int> names[] = {{"look 0", 0},   {"look 14", 14}, {"look 15", -1},
+                                               {"look -1", -1}, {"look 3x", -1}, {"look ", -1},
+                                               {"tomato", -1},  {"", -1}};
+  for (const auto& [name, look] : names) EXPECT_EQ(scene::LookIndexOf(name), look) << name;
+}
+
 // ---- Environments ----
+
+// The backdrop shows alone on the level without scenery, and under every scenery's ground.
+TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndOffTheRoad) {
+  LooksScene looks;
+  GameObject& backdrop = scene::BuildBackdropLook(looks.scene(), looks.holder());
+  const Bounds ground = BoundsOf(*Child(backdrop, "ground").GetComponent<MeshRenderer>());
+  EXPECT_NEAR(ground.max.y, scene::kBackdropGroundTop, 1e-4f);
+  EXPECT_LT(ground.max.y, scene::kGroundTop - 0.2f) << "above the sea or a scenery's ground";
+  EXPECT_LT(ground.min.z, scene::kSceneryStartZ - 30) << "the start stands on it";
+  EXPECT_GT(ground.max.z, scene::kSceneryEndZ + 100) << "the longest level's boss stands on it";
+  EXPECT_GT(ground.size().x, 2 * 60.0f) << "the fog hides its edges";
+  for (const MeshRenderer* renderer : Renderers(backdrop)) {
+    const Bounds part = BoundsOf(*renderer);
+    if (renderer->gameObject().name() == "ground") continue;
+    EXPECT_TRUE(part.max.x < -scene::kRoadOuterHalfWidth - 20 || part.min.x > scene::kRoadOuterHalfWidth + 20)
+        << renderer->gameObject().name() << " stands near the road";
+    EXPECT_FALSE(renderer->castShadow);
+  }
+}
 
 TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchingIt) {
   LooksScene looks;

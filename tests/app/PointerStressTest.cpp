@@ -6,7 +6,7 @@
 #include <random>
 
 #include "app/headless/HeadlessServices.h"
-#include "app/headless/LevelView.h"
+#include "app/play/LevelView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemorySettingsStore.h"

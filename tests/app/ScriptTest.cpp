@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/play/Script.h"
 
 namespace app {
 namespace {
@@ -108,6 +109,34 @@ TEST(Script, NamesTheFileAndLineOfWhatIsWrong) {
       {"at 1 end now", "play.txt:1: too many arguments, expected 'end'"},
   };
   for (const BadLine& bad : cases) EXPECT_EQ(ErrorOf(bad.text), bad.message) << bad.text;
+}
+
+TEST(Script, QuotesOnlyAShortPrintableExcerptOfAWrongLine) {
+  using namespace std::string_literals;
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"at 1 click st\0art"s, "play.txt:1: unknown button 'st\\x00art' (known: "},
+      {"at 1 key \x1b[2J", "play.txt:1: unknown key '\\x1b[2J' (known: K)"},
+      {"at 1 key \xc3\xa9", "play.txt:1: unknown key '\\xc3\\xa9' (known: K)"},
+      {"at 1 key " + std::string(600, 'x'),
+       "play.txt:1: unknown key '" + std::string(40, 'x') + "'... (known: K)"},
+      {"at 1 end # " + std::string(4096, 'x'), "play.txt:1: the line is longer than 4096 bytes"},
+      {"\n\n\xef\xbb\xbf"
+       "at 1 end",
+       "play.txt:3: a command starts with 'at SECONDS', not '\\xef\\xbb\\xbfat'"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_TRUE(ErrorOf(text).starts_with(message)) << ErrorOf(text).substr(0, 200);
+  }
+}
+
+TEST(Script, ReadsALineUpTo4096BytesAndSkipsAByteOrderMark) {
+  const std::string longest = "at 1 end #" + std::string(4096 - 10, 'x');
+  EXPECT_EQ(Parse(longest).size(), 1u);
+  const std::vector<ScriptCommand> commands = Parse(
+      "\xef\xbb\xbf"
+      "at 1 click start\nat 2 end\n");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands.front(), (ScriptCommand{1, 1, ClickCommand{"start"}}));
 }
 
 TEST(Script, RefusesTimesGoingBackAndReportsTheFirstWrongLine) {

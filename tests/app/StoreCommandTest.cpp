@@ -16,7 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/platform/SqliteSettingsStore.h"
+#include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 
 namespace {
@@ -91,6 +94,10 @@ TEST_F(StoreCommand, RefusesABadCommandLineWithoutTouchingTheStore) {
       {{"store", "set"}, "missing KEY"},
       {{"store", "set", "", "5"}, "KEY"},
       {{"store", "set", "LEVEL", "5", "6"}, "'6'"},
+      {{"store", "set", "LEVEL=2", "5"}, "KEY must not hold '='"},
+      {{"store", "set", "LINE\nBREAK", "5"}, "KEY must not hold"},
+      {{"store", "set", "TAB\tKEY", "5"}, "KEY must not hold"},
+      {{"store", "set", "DEL\x7f", "5"}, "KEY must not hold"},
       {{"store", "get"}, "missing KEY"},
       {{"store", "get", "LEVEL", "MUSIC"}, "'MUSIC'"},
       {{"store", "list", "LEVEL"}, "'LEVEL'"},
@@ -99,8 +106,12 @@ TEST_F(StoreCommand, RefusesABadCommandLineWithoutTouchingTheStore) {
       {{"store", "list", "--verbose"}, "'--verbose'"},
       {{"store", "list", "--store"}, "--store needs a PATH"},
       {{"play"}, "'play'"},
+#ifdef SLICE_RUNNER_WITH_WINDOW
       {{"--version"}, "'--version'"},
       {{"--size", "big"}, "'big'"},
+#else
+      {{"--size", "540x960"}, "this build has no window"},
+#endif
   };
   const auto expectRefused = [&](const BadCommandLine& bad) {
     std::vector<std::string> arguments = bad.arguments;
@@ -153,16 +164,23 @@ TEST_F(StoreCommand, UsesTheDefaultStoreWithoutStoreOption) {
       {"XDG_DATA_HOME unset",
        {{"XDG_DATA_HOME", std::nullopt}, {"HOME", (scratch / "other-home").string()}},
        "other-home/.local/share/slice-runner/progress.db"},
+      {"XDG_DATA_HOME relative, which is to be ignored",
+       {{"XDG_DATA_HOME", "data"}, {"HOME", (scratch / "home").string()}},
+       "home/.local/share/slice-runner/progress.db"},
   };
+  // In the scratch folder, so that a relative place taken after all lands there.
+  const auto inScratch = [&] { return chdir(scratch.c_str()) == 0; };
   for (const DefaultPlace& place : cases) {
     SCOPED_TRACE(place.name);
-    const Outcome set = RunSliceRunner(scratch, {"store", "set", "LEVEL", "4"}, place.environment);
+    const Outcome set = testing_support::RunPreparedSliceRunner(scratch, {"store", "set", "LEVEL", "4"}, inScratch,
+                                                                place.environment);
     EXPECT_EQ(set.exitCode, 0) << set.err;
     const fs::path expected = scratch / place.expectedUnderScratch;
     std::ostringstream diagnostics;
     EXPECT_EQ(engine::SqliteSettingsStore::Open(expected, diagnostics)->GetInt("LEVEL"), 4);
     EXPECT_EQ(diagnostics.str(), "");
-    const Outcome get = RunSliceRunner(scratch, {"store", "get", "LEVEL"}, place.environment);
+    const Outcome get =
+        testing_support::RunPreparedSliceRunner(scratch, {"store", "get", "LEVEL"}, inScratch, place.environment);
     EXPECT_EQ(get.out, "4\n") << get.err;
     fs::remove_all(expected.parent_path());
   }
@@ -188,6 +206,40 @@ TEST_F(StoreCommand, MovesADamagedStoreAsideAndCarriesOn) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find(storePath_.string()), std::string::npos) << run.err;
   EXPECT_EQ(StoreOk({"list"}), "LEVEL=2\n");
+}
+
+// Writes values of other types beside the game's integers, as a hand edit with sqlite3 would.
+void HandEdit(const fs::path& storePath, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(storePath.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST_F(StoreCommand, AValueThatIsNotAnIntegerIsAnErrorNamingItsKey) {
+  StoreOk({"set", "LEVEL", "3"});
+  HandEdit(storePath_,
+           "INSERT INTO settings VALUES('MUSIC', 'loud'), ('RATIO', 2.5), ('BLOB', x'00ff'), "
+           "('ODD\nKEY', 'x')");
+
+  const Outcome list = Store({"list"});
+  EXPECT_EQ(list.exitCode, 1);
+  EXPECT_EQ(list.out, "LEVEL=3\n") << "the integers are still listed";
+  for (const char* named : {"'MUSIC' is the text 'loud'", "'RATIO' is the number 2.5", "'BLOB' is 2 bytes",
+                            "'ODD\\x0aKEY'"}) {
+    EXPECT_NE(list.err.find(named), std::string::npos) << named << " in " << list.err;
+  }
+  EXPECT_EQ(std::count(list.err.begin(), list.err.end(), '\n'), 4) << list.err;
+
+  const Outcome get = Store({"get", "MUSIC"});
+  EXPECT_EQ(get.exitCode, 1);
+  EXPECT_EQ(get.out, "");
+  EXPECT_NE(get.err.find(storePath_.string() + ": the value of 'MUSIC' is the text 'loud', not a whole number"),
+            std::string::npos)
+      << get.err;
+  EXPECT_EQ(StoreOk({"get", "LEVEL"}), "3\n");
+  EXPECT_EQ(StoreOk({"set", "MUSIC", "1"}), "");
+  EXPECT_EQ(StoreOk({"get", "MUSIC"}), "1\n");
 }
 
 // Runs in a forked child as the game would: writes GAME_1, GAME_2, ... until told to stop, then

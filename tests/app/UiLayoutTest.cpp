@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/UiFontFiles.h"
-#include "app/headless/LevelView.h"
-#include "app/headless/UiElements.h"
+#include "app/play/LevelView.h"
+#include "app/play/UiElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"

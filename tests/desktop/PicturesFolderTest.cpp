@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class UserDirsIn { Nowhere, ConfigHome, DotConfig };
+// RelativeConfigHome: XDG_CONFIG_HOME is a relative path, user-dirs.dirs is in ~/.config.
+enum class UserDirsIn { Nowhere, ConfigHome, DotConfig, RelativeConfigHome };
 
 struct FolderCase {
   const char* what;
@@ -58,6 +59,9 @@ TEST_P(PicturesFolderTest, PrefersTheVariableThenUserDirsThenHome) {
     WriteUserDirs(configHome(), folderCase.userDirs);
   } else if (folderCase.userDirsIn == UserDirsIn::DotConfig) {
     WriteUserDirs(home() / ".config", folderCase.userDirs);
+  } else if (folderCase.userDirsIn == UserDirsIn::RelativeConfigHome) {
+    environment["XDG_CONFIG_HOME"] = "config";
+    WriteUserDirs(home() / ".config", folderCase.userDirs);
   }
   const app::EnvironmentLookup lookup = [&environment](const char* name) -> const char* {
     const auto found = environment.find(name);
@@ -83,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "XDG_PICTURES_DIR=\"/srv/pics\"\n", "/srv/pics/slice-runner"},
         FolderCase{"user-dirs without a pictures entry", "", UserDirsIn::DotConfig,
                    "XDG_MUSIC_DIR=\"$HOME/Music\"\n", "~/Pictures/slice-runner"},
-        FolderCase{"no user-dirs at all", "", UserDirsIn::Nowhere, "", "~/Pictures/slice-runner"}));
+        FolderCase{"no user-dirs at all", "", UserDirsIn::Nowhere, "", "~/Pictures/slice-runner"},
+        FolderCase{"a relative variable is ignored", "shots", UserDirsIn::DotConfig, kUserDirs,
+                   "~/Bilder/slice-runner"},
+        FolderCase{"a relative config home is ignored", "", UserDirsIn::RelativeConfigHome, kUserDirs,
+                   "~/Bilder/slice-runner"}));
 
 }  // namespace

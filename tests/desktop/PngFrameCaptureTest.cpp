@@ -3,13 +3,17 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/desktop/platform/PngFrameCapture.h"
+#include "support/FullDisk.h"
+#include "support/SliceRunnerProcess.h"
 
 namespace {
 
@@ -99,6 +103,71 @@ TEST_F(PngFrameCaptureTest, AFileThatCannotBeWrittenIsToldInOneLine) {
   const std::string said = diagnostics_.str();
   EXPECT_EQ(said.rfind("slice-runner: screenshot not saved: ", 0), 0u) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A full disk and a file-size limit: the write fails part way, and nothing of it may remain.
+enum class Shortage { FullTmpfs, FileSizeLimit };
+
+class PngFrameCaptureShortage : public PngFrameCaptureTest, public ::testing::WithParamInterface<Shortage> {};
+
+TEST_P(PngFrameCaptureShortage, KeepsTheEarlierShotLeavesNoPartAndSaysSoInOneLine) {
+  const fs::path folder = root() / "shots";
+  const testing_support::SmallTmpfs tmpfs(folder);
+  if (GetParam() == Shortage::FullTmpfs && !tmpfs.mounted()) GTEST_SKIP() << tmpfs.whyNot();
+  std::ofstream(folder / "shot.png") << "the earlier shot";
+  app::PngFrameCapture capture(folder, diagnostics_);
+  ASSERT_TRUE(capture.SaveFrame("shot.png").saved);
+  if (GetParam() == Shortage::FullTmpfs) {
+    tmpfs.FillUp();
+    capture.WritePending(SmallFrame());
+  } else {
+    const testing_support::FileSizeLimit limit(16);
+    capture.WritePending(SmallFrame());
+  }
+  EXPECT_EQ(testing_support::ReadFile(folder / "shot.png"), "the earlier shot");
+  const std::vector<std::string> expected = GetParam() == Shortage::FullTmpfs
+                                                ? std::vector<std::string>{".filler", "shot.png"}
+                                                : std::vector<std::string>{"shot.png"};
+  EXPECT_EQ(Names(folder), expected) << "a partial file is left";
+  const std::string said = diagnostics_.str();
+  const std::string cause =
+      "slice-runner: screenshot not saved: cannot write " + (folder / "shot.png").string();
+  EXPECT_TRUE(said.starts_with(cause + ": ")) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, PngFrameCaptureShortage,
+                         ::testing::Values(Shortage::FullTmpfs, Shortage::FileSizeLimit),
+                         [](const ::testing::TestParamInfo<Shortage>& shortage) {
+                           return shortage.param == Shortage::FullTmpfs ? "FullTmpfs" : "FileSizeLimit";
+                         });
+
+TEST_F(PngFrameCaptureTest, APlantedSymlinkIsNeverWrittenThrough) {
+  const fs::path folder = root() / "shots";
+  fs::create_directories(folder);
+  const fs::path outside = root() / "precious.txt";
+  std::ofstream(outside) << "not a picture";
+  // The name a screenshot's partial file once had, and the screenshot's own name.
+  for (const char* planted : {".shot.png.part", "other.png"}) fs::create_symlink(outside, folder / planted);
+  app::PngFrameCapture capture(folder, diagnostics_);
+  ASSERT_TRUE(capture.SaveFrame("shot.png").saved);
+  ASSERT_TRUE(capture.SaveFrame("other.png").saved);
+  capture.WritePending(SmallFrame());
+  EXPECT_EQ(diagnostics_.str(), "");
+  EXPECT_EQ(testing_support::ReadFile(outside), "not a picture");
+  EXPECT_FALSE(fs::is_symlink(folder / "other.png")) << "the symlink itself is replaced by the picture";
+  for (const char* shot : {"shot.png", "other.png"}) {
+    int width = 0, height = 0, channels = 0;
+    EXPECT_NE(stbi_info((folder / shot).c_str(), &width, &height, &channels), 0) << shot;
+    EXPECT_EQ(width, 3) << shot;
+  }
 }
 
 }  // namespace

@@ -268,4 +268,26 @@ TEST_F(SceneRendererTest, DrawingPosesTheBossAsItsAnimatorSays) {
   EXPECT_GT(figure->localEulerAngles().x, 45);
 }
 
+// A white floor whose top is the road's level, seen from straight above its middle.
+void AddFloorSeenFromAbove(engine::Scene& scene) {
+  GameObject& camera = scene.CreateObject("camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  camera.transform().SetPosition({0, 6, 0});
+  camera.transform().SetEulerAngles({90, 0, 0});
+  AddBox(scene, {0, -0.5f, 0}, Color::white());
+  scene.Find("box")->transform().SetLocalScale({30, 1, 30});
+}
+
+TEST_F(SceneRendererTest, TheRunnerDarkensTheRoadUnderItsFeet) {
+  World world([](engine::Scene& scene) {
+    AddFloorSeenFromAbove(scene);
+    scene.CreateObject("Player");
+  });
+  const app::FramePixels frame = Draw(world.scene());
+  const Rgb8 under = Centre(frame);
+  const Rgb8 beside = PixelAt(frame, kWidth / 2 + 200, kHeight / 2);
+  EXPECT_LT(under.r + 60, beside.r) << under.r << " under the feet, " << beside.r << " beside them";
+}
+
 }  // namespace

@@ -256,6 +256,22 @@ TEST_F(LifecycleTest, SceneLoadTearsDownAtTheEndOfTheFrameAndRebuilds) {
                                       "s2.Awake", "s2.OnEnable", "s2.Start"}));
 }
 
+// A slow motion running when its scene is replaced must not carry over into the next one.
+TEST_F(LifecycleTest, EverySceneLoadStartsAtNormalSpeed) {
+  std::vector<float> scalesAtCreation;
+  SceneFixture fixture([&](Scene& scene) {
+    Probe& probe = scene.CreateObject("slowMotion").AddComponent<Probe>();
+    probe.onAwake = [&](Probe& self) { scalesAtCreation.push_back(self.time().timeScale()); };
+    probe.onUpdate = [](Probe& self) {
+      self.time().SetTimeScale(0.1f);
+      self.scene().LoadScene(0);
+    };
+  });
+  fixture.Frames(1);
+  EXPECT_EQ(scalesAtCreation, (std::vector<float>{1, 1}));
+  EXPECT_EQ(fixture.application().time().timeScale(), 1);
+}
+
 TEST_F(LifecycleTest, ComponentsWithoutTicksLeaveTheTickLists) {
   SceneFixture fixture;
   for (int i = 0; i < 100; ++i) fixture.scene().CreateObject("quiet").AddComponent<Quiet>();

@@ -369,6 +369,26 @@ TEST(PhysicsBodyTest, ForceModesScaleByMassAndStepAsDocumented) {
   }
 }
 
+TEST(PhysicsBodyTest, MovingWallCarriesABodyRestingOnItsBricks) {
+  GameObject* wall = nullptr;
+  GameObject* box = nullptr;
+  SceneFixture fixture([&](Scene& scene) {
+    wall = &scene.CreateObject("Wall");
+    wall->AddComponent<ColliderGroup>();
+    MakeBox(scene, "Brick", {.position = {0, -0.1f, 0}, .size = {6, 0.2f, 6}, .trigger = false,
+                             .motion = Motion::Kinematic, .parent = &wall->transform()});
+    box = &MakeBox(scene, "Box", {.position = {0, 0.25f, 0}, .size = {0.5f, 0.5f, 0.5f}, .trigger = false,
+                                  .motion = Motion::Dynamic});
+  });
+  fixture.RunFor(0.3);
+  // Friction takes the box along: the wall, resting until now, moves as a kinematic body.
+  for (int frame = 1; frame <= 60; ++frame) {
+    wall->transform().SetPosition({static_cast<float>(frame) / 60, 0, 0});
+    fixture.Frames(1);
+  }
+  EXPECT_GT(box->transform().position().x, 0.5f);
+}
+
 TEST(PhysicsBodyTest, SolidSimulatedBodyComesToRestOnTheRoad) {
   GameObject* ball = nullptr;
   SceneFixture fixture([&](Scene& scene) {
@@ -495,7 +515,7 @@ TEST(PhysicsQueryTest, ShapesFollowTheirSizeCentreAxisAndTheObjectsScale) {
 
 class PhysicsCameraTest : public testing::Test {
  protected:
-  PhysicsCameraTest() { fixture.application().services().screen = &screen; }
+  PhysicsCameraTest() { fixture.application().services().SetScreen(screen); }
 
   engine::Screen screen;  // 540 × 960
   SceneFixture fixture;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -37,10 +38,12 @@ TEST(RecordingClientsTest, KeepEveryCallInOrder) {
   analytics.Initialize();
   analytics.TrackingConsent(ConsentOutcome::Restricted);
   analytics.ProgressionEvent(ProgressionStatus::Fail, "Level 3", 40);
+  analytics.ProgressionEvent(ProgressionStatus::Start, "Level 4", std::nullopt);
   EXPECT_EQ(analytics.calls(),
             (std::vector<engine::AnalyticsCall>{
                 engine::AnalyticsInitialized{}, engine::AnalyticsConsent{ConsentOutcome::Restricted},
-                engine::AnalyticsProgression{ProgressionStatus::Fail, "Level 3", 40}}));
+                engine::AnalyticsProgression{ProgressionStatus::Fail, "Level 3", 40},
+                engine::AnalyticsProgression{ProgressionStatus::Start, "Level 4", std::nullopt}}));
 
   engine::RecordingUrlOpener opener;
   opener.Open("https://example.com/privacy");
@@ -97,21 +100,25 @@ TEST_F(OutboxTest, ReportsOutliveReopeningBesideTheSettingsInTheSameFile) {
     store->SetInt("LEVEL", 4);
     auto outbox = OpenOutbox();
     outbox->Initialize();
-    outbox->ProgressionEvent(ProgressionStatus::Start, "Level 5", 0);
+    outbox->ProgressionEvent(ProgressionStatus::Start, "Level 5", std::nullopt);
     store->SetInt("WEAPON_LEVEL", 2);
     outbox->ProgressionEvent(ProgressionStatus::Complete, "Level 5", 120);
     outbox->TrackingConsent(ConsentOutcome::NotDetermined);
     outbox->ProgressionEvent(ProgressionStatus::Fail, "Level 6", 35);
+    outbox->ProgressionEvent(ProgressionStatus::Complete, "Level 6", 0);
   }
   auto outbox = OpenOutbox();
   auto store = OpenStore();
   EXPECT_EQ(store->Entries(), (std::vector<std::pair<std::string, int>>{{"LEVEL", 4}, {"WEAPON_LEVEL", 2}}));
   const std::vector<OutboxEntry> pending = outbox->Pending();
-  EXPECT_EQ(Contents(pending), (std::vector<OutboxEntry>{{0, "", "initialize", "", "", 0},
-                                                         {0, "", "progression", "start", "Level 5", 0},
-                                                         {0, "", "progression", "complete", "Level 5", 120},
-                                                         {0, "", "consent", "not_determined", "", 0},
-                                                         {0, "", "progression", "fail", "Level 6", 35}}));
+  // No score is SQL NULL, told apart from a score of 0.
+  EXPECT_EQ(Contents(pending),
+            (std::vector<OutboxEntry>{{0, "", "initialize", "", "", std::nullopt},
+                                      {0, "", "progression", "start", "Level 5", std::nullopt},
+                                      {0, "", "progression", "complete", "Level 5", 120},
+                                      {0, "", "consent", "not_determined", "", std::nullopt},
+                                      {0, "", "progression", "fail", "Level 6", 35},
+                                      {0, "", "progression", "complete", "Level 6", 0}}));
   const std::regex utc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
   for (std::size_t i = 0; i < pending.size(); ++i) {
     EXPECT_TRUE(std::regex_match(pending[i].at, utc)) << pending[i].at;

@@ -25,6 +25,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
+#include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 
 namespace {
@@ -131,6 +132,13 @@ TEST_P(SettingsStoreContract, ReadsTheLastValueWrittenAndTheDefaultForMissingKey
   EXPECT_EQ(store_->GetInt("level", 42), 42) << "keys are case-sensitive";
 }
 
+TEST_P(SettingsStoreContract, SetsSeveralValuesInTheirOrder) {
+  store_->SetInt("KEPT", 1);
+  const std::pair<std::string_view, int> values[] = {{"LEVEL", 1}, {"MUSIC", 1}, {"LEVEL", 0}};
+  store_->SetInts(values);
+  EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}, {"LEVEL", 0}, {"MUSIC", 1}}));
+}
+
 TEST_P(SettingsStoreContract, ListsEntriesSortedByKeyBytes) {
   const Entries written{{"b", 1}, {"\xC3\xA9", 2}, {"aa", 3}, {"B", 4}, {"_x", 5}, {"a", 6}};
   for (const auto& [key, value] : written) store_->SetInt(key, value);
@@ -231,11 +239,8 @@ TEST(SqliteSettingsStore, MovesADamagedFileAsideIntactAndStartsAnEmptyStore) {
          WriteStoreWithManyKeys(path);
          MarkAs(path, 0u);
        }},
-      {"a directory",
-       [](const fs::path& path) {
-         fs::create_directory(path);
-         WriteFile(path / "keep.txt", "someone's file");
-       }},
+      {"a file too short for a database header",
+       [](const fs::path& path) { WriteFile(path, "SQLite"); }},
   };
   for (const DamageCase& damageCase : cases) {
     SCOPED_TRACE(damageCase.name);
@@ -307,8 +312,29 @@ TEST(SqliteSettingsStore, RefusesAPlaceWhoseFolderIsAFile) {
   EXPECT_EQ(ReadFile(folder.Path() / "file"), "a plain file");
 }
 
+// Refused with an error that names the path, and nothing said on diagnostics.
+bool Refused(const fs::path& path) {
+  std::ostringstream diagnostics;
+  try {
+    SqliteSettingsStore::Open(path, diagnostics);
+  } catch (const StoreError& error) {
+    return std::string(error.what()).find(path.string()) != std::string::npos && diagnostics.str().empty();
+  }
+  return false;
+}
+
+// Runs check in a child that has left root's privileges (root writes into read-only folders):
+// 0 when the check held, testing_support::kNotPrepared when privileges cannot be dropped here.
+int StatusWithoutPrivileges(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) _exit(!testing_support::DropPrivileges() ? testing_support::kNotPrepared : check() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(SqliteSettingsStore, RefusesAReadOnlyFolderAndLeavesItsFileAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const uid_t player = geteuid() == 0 ? testing_support::kNobody : geteuid();
   const std::vector<DamageCase> cases{
       {"no file yet", [](const fs::path&) {}},
       {"a store of ours", [](const fs::path& path) { OpenSilently(path)->SetInt("LEVEL", 3); }},
@@ -319,11 +345,19 @@ TEST(SqliteSettingsStore, RefusesAReadOnlyFolderAndLeavesItsFileAlone) {
     const TempFolder folder;
     const fs::path path = folder.Path() / "progress.db";
     folderCase.damage(path);
+    // The player's own folder and files, so that only the folder's mode stands in the way.
+    for (const fs::path& entry : {folder.Path(), path}) {
+      if (fs::exists(entry)) {
+        ASSERT_EQ(chown(entry.c_str(), player, player), 0);
+      }
+    }
     const auto before = Snapshot(folder.Path());
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
 
-    ExpectStoreError(path);
+    const int status = StatusWithoutPrivileges([&] { return Refused(path); });
 
+    if (status == testing_support::kNotPrepared) GTEST_SKIP() << "root may not become nobody (setuid refused) here";
+    EXPECT_EQ(status, 0) << "opened, or refused without naming " << path;
     EXPECT_EQ(Snapshot(folder.Path()), before);
   }
 }
@@ -437,20 +471,40 @@ TEST(SqliteSettingsStore, SurvivesTheProcessBeingKilledMidWrite) {
 
 }  // namespace
 
+// Each file in folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> FilesAndTimes(const fs::path& folder) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = {ReadFile(entry.path()), fs::last_write_time(entry.path())};
+  }
+  return files;
+}
+
 TEST(SqliteSettingsStore, ASnapshotReadsWithoutWritingAnything) {
   TempFolder folder;
   const fs::path path = folder.Path() / "progress.db";
   EXPECT_TRUE(SqliteSettingsStore::ReadSnapshot(path).empty());
   EXPECT_FALSE(fs::exists(path)) << "a missing store is not created";
   OpenSilently(path)->SetInt("LEVEL", 4);
-  const std::string before = ReadFile(path);
+  const auto closed = FilesAndTimes(folder.Path());
+  ASSERT_EQ(closed.size(), 1u) << "a closed store has no log or index beside it";
   EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 4}}));
-  // SQLite may lay an empty log beside the file; the store itself is left byte for byte.
-  EXPECT_TRUE(ReadFile(path) == before);
+  EXPECT_EQ(FilesAndTimes(folder.Path()), closed) << "a snapshot left a file changed or added";
   WriteFile(path, "not a store at all");
   EXPECT_THROW(SqliteSettingsStore::ReadSnapshot(path), StoreError);
   EXPECT_EQ(ReadFile(path), "not a store at all");
   EXPECT_TRUE(DamagedNames(folder.Path()).empty()) << "nothing is moved aside";
+}
+
+TEST(SqliteSettingsStore, ASnapshotOfAStoreInUseHoldsItsLatestWrites) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "progress.db";
+  const auto game = OpenSilently(path);
+  game->SetInt("LEVEL", 4);
+  ASSERT_TRUE(fs::exists(path.string() + "-wal")) << "the write is expected in the log, not yet in the file";
+  EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 4}}));
+  game->SetInt("LEVEL", 5);
+  EXPECT_EQ(SqliteSettingsStore::ReadSnapshot(path), (Entries{{"LEVEL", 5}}));
 }
 
 // Another program (the store command) opening and closing the file while the game holds it

@@ -383,15 +383,17 @@ TEST(MainCameraTest, TheOrbitStartsAfterItsDelayAndTakesOverFromZFollow) {
 
 // --- The ray through the screen centre --------------------------------------------------------
 
-TEST(MainCameraTest, TheCentreRayFindsTheRoadAndDrawsARedLineToIt) {
+TEST(MainCameraTest, TheCentreRayFindsTheRoadAndDrawsARedLineToItInTheDebugView) {
   struct Case {
     const char* tag;
+    bool debugView;
     bool hitsRoad;
   };
-  const Case cases[] = {{"Road", true}, {"BrickTrigger", false}};
+  const Case cases[] = {{"Road", true, true}, {"BrickTrigger", true, false}, {"Road", false, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tag);
+    SCOPED_TRACE(testing::Message() << c.tag << (c.debugView ? " with" : " without") << " the debug view");
     CameraRig rig(engine::AnimationCurve::Linear(0, 0, 1, 1), [&c](engine::Scene& scene) {
+      engine::DebugDraw::Of(scene).SetShown(c.debugView);
       engine::GameObject& ground = scene.CreateObject("ground");
       ground.SetTag(c.tag);
       ground.transform().SetPosition({0, -0.5f, 0});
@@ -406,6 +408,10 @@ TEST(MainCameraTest, TheCentreRayFindsTheRoadAndDrawsARedLineToIt) {
     const std::vector<engine::DebugLine>& lines = engine::DebugDraw::Of(rig.fixture().scene()).lines();
     if (c.hitsRoad) {
       ExpectNear(rig.mainCamera().Ray(), road, 1e-3f);
+      if (!c.debugView) {
+        EXPECT_TRUE(lines.empty());
+        continue;
+      }
       ASSERT_EQ(lines.size(), 1u);
       ExpectNear(lines[0].from,
                  rig.camera()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "game/ui/gameplay/Attention.h"
 #include "game/ui/gameplay/Combo.h"
 #include "game/ui/gameplay/ComboShowState.h"
+#include "support/ParamName.h"
 #include "support/SceneFixture.h"
 
 namespace game {
@@ -206,8 +208,10 @@ TEST(ComboTest, TheTwentiethSliceInARowStartsFireModeWhichSlicesCannotChange) {
 }
 
 // A full meter lasts about 64 × (L + 1) physics ticks; slices during fire mode do not stretch it.
+// A negative saved level drains as the first weapon: at -1 the divisor would be 0, below it negative.
 struct FireLengthCase {
   int weaponLevel;
+  float divisor;
   int ticks;
 
   friend void PrintTo(const FireLengthCase& entry, std::ostream* out) {
@@ -220,7 +224,7 @@ class ComboFireLengthTest : public testing::TestWithParam<FireLengthCase> {};
 TEST_P(ComboFireLengthTest, LastsLongerAtHigherWeaponLevelsWhateverTheSlicesDo) {
   const FireLengthCase entry = GetParam();
   MeterScene scene(entry.weaponLevel);
-  EXPECT_FLOAT_EQ(scene.combo().WeaponLevel(), static_cast<float>(entry.weaponLevel) * 0.32f + 0.32f);
+  EXPECT_FLOAT_EQ(scene.combo().WeaponLevel(), entry.divisor);
   scene.SliceIntoFire();
   const int plain = scene.FramesUntilFireEnds(1000);
 
@@ -238,9 +242,13 @@ TEST_P(ComboFireLengthTest, LastsLongerAtHigherWeaponLevelsWhateverTheSlicesDo) 
 }
 
 INSTANTIATE_TEST_SUITE_P(WeaponLevels, ComboFireLengthTest,
-                         testing::Values(FireLengthCase{0, 64}, FireLengthCase{1, 128},
-                                         FireLengthCase{5, 384}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.weaponLevel); });
+                         testing::Values(FireLengthCase{0, 0.32f, 64}, FireLengthCase{1, 0.64f, 128},
+                                         FireLengthCase{5, 1.92f, 384}, FireLengthCase{-1, 0.32f, 64},
+                                         FireLengthCase{-2, 0.32f, 64},
+                                         FireLengthCase{std::numeric_limits<int>::min(), 0.32f, 64}),
+                         [](const auto& info) {
+                           return testing_support::SignedName("Level", info.param.weaponLevel);
+                         });
 
 TEST(ComboTest, NearTheEndOfFireTheWarningShowsAndAtEmptyTheMeterTurnsWhiteAndFadesOut) {
   MeterScene scene;

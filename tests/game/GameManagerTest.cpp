@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "game/ui/UIScreen.h"
 #include "game/walls/BrickTrigger.h"
 #include "support/FlowFixture.h"
+#include "support/ParamName.h"
 
 namespace game {
 namespace {
@@ -132,7 +135,7 @@ class CreationProbe : public engine::Behaviour<CreationProbe> {
 
  private:
   void Awake() override {
-    stored = services().store->Entries();
+    stored = services().store().Entries();
     introLabel = Global::screensManager->awakeBossScreen->levelText->text();
   }
 };
@@ -215,27 +218,36 @@ TEST(GameManagerWeaponTest, AFullBarGivesTheNextWeaponEmptiesTheBarUnderTheNewMa
 struct FibonachiCase {
   int index;
   int value;
+  int maxProgress;
+
+  friend void PrintTo(const FibonachiCase& row, std::ostream* out) { *out << "index " << row.index; }
 };
 
 class GameManagerFibonachiTest : public testing::TestWithParam<FibonachiCase> {};
 
+// Any saved weapon level gives its maximum at once; from index 35 on the bar's maximum, and from
+// 45 on the number itself, stop at the 32-bit maximum instead of overflowing.
 TEST_P(GameManagerFibonachiTest, GivesTheBarsMaximumPerWeaponLevel) {
   const FibonachiCase& row = GetParam();
   EXPECT_EQ(GameManager::Fibonachi(row.index), row.value);
-  if (row.index < 0) return;
   FlowFixture flow(With(kReturningPlayer, PrefsKeys::WEAPON_LEVEL, row.index));
-  EXPECT_EQ(flow.objects().gameManager->MaxProgress(), row.value * 100);
+  EXPECT_EQ(flow.objects().gameManager->MaxProgress(), row.maxProgress);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GameManagerFibonachiTest,
-                         testing::Values(FibonachiCase{-1, 0}, FibonachiCase{0, 1}, FibonachiCase{1, 2},
-                                         FibonachiCase{2, 3}, FibonachiCase{3, 5}, FibonachiCase{4, 8},
-                                         FibonachiCase{5, 13}, FibonachiCase{6, 21}, FibonachiCase{7, 34},
-                                         FibonachiCase{8, 55}, FibonachiCase{9, 89}, FibonachiCase{10, 144}),
-                         [](const auto& info) {
-                           return info.param.index < 0 ? std::string("Minus1")
-                                                       : "Index" + std::to_string(info.param.index);
-                         });
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameManagerFibonachiTest,
+    testing::Values(FibonachiCase{kMinInt, 0, 0}, FibonachiCase{-1, 0, 0}, FibonachiCase{0, 1, 100},
+                    FibonachiCase{1, 2, 200}, FibonachiCase{2, 3, 300}, FibonachiCase{3, 5, 500},
+                    FibonachiCase{4, 8, 800}, FibonachiCase{5, 13, 1300}, FibonachiCase{6, 21, 2100},
+                    FibonachiCase{7, 34, 3400}, FibonachiCase{8, 55, 5500}, FibonachiCase{9, 89, 8900},
+                    FibonachiCase{10, 144, 14400}, FibonachiCase{34, 14930352, 1493035200},
+                    FibonachiCase{35, 24157817, kMaxInt}, FibonachiCase{44, 1836311903, kMaxInt},
+                    FibonachiCase{45, kMaxInt, kMaxInt}, FibonachiCase{60, kMaxInt, kMaxInt},
+                    FibonachiCase{kMaxInt, kMaxInt, kMaxInt}),
+    [](const auto& info) { return testing_support::SignedName("Index", info.param.index); });
 
 // --- Fire mode ------------------------------------------------------------------------------------
 
@@ -271,7 +283,7 @@ TEST(GameManagerStartTest, TheFirstTouchSwapsMenuForPlayScreenReportsTheStartAnd
 
   flow.Touch();
   EXPECT_EQ(flow.journal().With("analytics"),
-            std::vector<std::string>{"analytics start Level_3 0 | play on"});
+            std::vector<std::string>{"analytics start Level_3 no-score | play on"});
   flow.RunFor(0.9);
   EXPECT_EQ(RunnerZ(flow), 0) << "the runner waits for the camera";
   EXPECT_FALSE(Shown(flow.objects().menu()));
@@ -314,7 +326,7 @@ TEST(GameManagerEndTest, ALossAtAWallEndsTheRunShowsTheLossScreenThenReportsTheF
   Contact(flow, "BrickTrigger", true);
   EXPECT_EQ(flow.journal().entries,
             (std::vector<std::string>{"stop Music", "haptic failure", "play Sounds wallGameOver",
-                                      "analytics fail Level_0 0 | win off, loss on"}));
+                                      "analytics fail Level_0 no-score | win off, loss on"}));
   EXPECT_EQ(flow.objects().mover->StopMoveType(), StopMoveType::GameEnd);
   const float runnerZ = RunnerZ(flow);
 
@@ -340,7 +352,7 @@ TEST(GameManagerEndTest,
   flow.objects().gameManager->OnLevelEnd(GameEndType::GameWin);
   EXPECT_EQ(flow.journal().entries,
             (std::vector<std::string>{"stop Music", "haptic failure", "play Sounds wallGameOver",
-                                      "analytics complete Level_0 0 | win off, loss off"}));
+                                      "analytics complete Level_0 no-score | win off, loss off"}));
   EXPECT_TRUE(Shown(flow.objects().win()));
   EXPECT_EQ(flow.objects().mover->StopMoveType(), StopMoveType::GameEnd);
   const float runnerZ = RunnerZ(flow);

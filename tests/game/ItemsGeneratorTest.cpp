@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -287,7 +289,9 @@ TEST(ItemsGeneratorTest, ThePlacedBossWearsTheColourOfTheSavedBossLevel) {
   const Case cases[] = {{std::nullopt, {1, 0, 0, 1}},
                         {12, {185 / 255.0f, 82 / 255.0f, 198 / 255.0f, 1}},
                         {-1, {1, 0, 0, 1}},
-                        {4, {0, 1, 0, 1}}};
+                        {4, {0, 1, 0, 1}},
+                        {std::numeric_limits<int>::max(), {1, 0, 118 / 255.0f, 1}},
+                        {std::numeric_limits<int>::min(), {1, 0, 0, 1}}};
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.bossLevel.value_or(-100));
     LevelFixture level;
@@ -324,6 +328,19 @@ TEST(ItemsGeneratorTest, WithoutABossCallbackTheBossIsStillColouredAndCountsItsD
   ExpectColor(LevelFixture::BodyColor(boss), {0, 0, 1, 1});
   boss.Death();
   EXPECT_EQ(level.store().GetInt(PrefsKeys::BOSS_LEVEL), 2);
+}
+
+TEST(ItemsGeneratorTest, TheBossCountStopsAtTheLargestIntegerInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  for (const auto& [saved, counted] : {std::pair{kMax, kMax}, std::pair{kMin, kMin + 1}, std::pair{-1, 0}}) {
+    SCOPED_TRACE(saved);
+    LevelFixture level;
+    level.store().SetInt(PrefsKeys::BOSS_LEVEL, saved);
+    level.Generate();
+    level.bossReports.front().Boss->Death();
+    EXPECT_EQ(level.store().GetInt(PrefsKeys::BOSS_LEVEL), counted);
+  }
 }
 
 TEST(ItemsGeneratorTest, EachBossDeathCountsOneMoreBossBeatenAcrossLevelLoads) {

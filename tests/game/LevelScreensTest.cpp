@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/player/StopMoveType.h"
 #include "game/ui/UIScreen.h"
 #include "support/FlowFixture.h"
+#include "support/ParamName.h"
 
 namespace game {
 namespace {
@@ -140,8 +142,12 @@ TEST_P(LevelLabelTest, EveryScreenShowsTheSavedLevelCountedFromOne) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLabelTest,
                          testing::Values(LabelCase{0, "LEVEL 1"}, LabelCase{9, "LEVEL 10"},
-                                         LabelCase{41, "LEVEL 42"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                                         LabelCase{41, "LEVEL 42"}, LabelCase{-1, "LEVEL 0"},
+                                         LabelCase{std::numeric_limits<int>::max(), "LEVEL 2147483648"},
+                                         LabelCase{std::numeric_limits<int>::min(), "LEVEL -2147483647"}),
+                         [](const auto& info) {
+                           return testing_support::SignedName("Level", info.param.level);
+                         });
 
 TEST(LevelLabelRefreshTest, ALabelIsRefreshedWhenItsScreenIsShownNotWhileItStaysVisible) {
   FlowFixture flow(kReturningPlayer);
@@ -186,6 +192,18 @@ TEST(LevelScreensButtonTest, TheNextLevelButtonSavesTheNextLevelAndTheReloadedIn
   EXPECT_FALSE(Shown(flow.objects().menu()));
   EXPECT_FALSE(Shown(flow.objects().win()));
   EXPECT_EQ(flow.objects().intro().levelText->text(), "LEVEL 2");
+}
+
+TEST(LevelScreensButtonTest, TheNextLevelButtonStaysOnTheLastLevelInsteadOfWrapping) {
+  constexpr int kLast = std::numeric_limits<int>::max();
+  FlowFixture flow(AtLevel(kLast));
+  flow.objects().gameManager->OnLevelEnd(GameEndType::GameWin);
+  flow.Frames(1);
+
+  FlowFixture::Click(*flow.objects().win().nextLevelButton);
+  EXPECT_EQ(flow.Stored(PrefsKeys::LEVEL), kLast);
+  flow.Frames(1);
+  EXPECT_EQ(flow.objects().intro().levelText->text(), "LEVEL 2147483648");
 }
 
 struct RestartCase {

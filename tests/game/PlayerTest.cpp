@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -75,6 +76,9 @@ using engine::Vector3;
 using testing_support::LevelFixture;
 using Ends = std::vector<GameEndType>;
 
+constexpr int kMinInt = std::numeric_limits<int>::min();
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
 constexpr float kRunnerY = 0.5f;
 constexpr float kStartZ = -2;
 
@@ -86,7 +90,7 @@ class RunnerScene {
  public:
   explicit RunnerScene(LevelFixture::Options options = {}, int weaponLevel = 0) : level_(options) {
     engine::Services& services = level_.game().application().services();
-    services.analytics = &analytics;
+    services.SetAnalytics(analytics);
     for (const auto key : {PrefsKeys::SOUNDS, PrefsKeys::VIBRATIONS, PrefsKeys::MUSIC})
       store().SetInt(key, 1);
     store().SetInt(PrefsKeys::WEAPON_LEVEL, weaponLevel);
@@ -331,7 +335,8 @@ TEST(PlayerTest, InitStartsOutOfFireModeWithTheSavedWeaponShown) {
   EXPECT_EQ(scene.mover().MoveSpeed(), 4.0f);
   EXPECT_FALSE(scene.fire->gameObject().activeSelf());
   EXPECT_EQ(scene.knife().Rotation(), (Vector3{0, 0, -5}));
-  EXPECT_EQ(scene.player().CurrentWeapon().Name(), "Cleaver");
+  ASSERT_NE(scene.player().CurrentWeapon(), nullptr);
+  EXPECT_EQ(scene.player().CurrentWeapon()->Name(), "Cleaver");
   const auto& weapons = scene.player()._weaponsList;
   EXPECT_FALSE(weapons[0]->gameObject().activeSelf());
   EXPECT_TRUE(weapons[1]->gameObject().activeSelf());
@@ -352,7 +357,9 @@ TEST(PlayerTest, ChangeWeaponStepsWithinTheListSavesAndThenReportsTheCurrentWeap
   for (const Case entry :
        {Case{"Up", 0, true, 1, "Cleaver"}, Case{"Down", 2, false, 1, "Cleaver"},
         Case{"UpFromTheLast", 2, true, 2, "Katana"}, Case{"DownFromTheFirst", 0, false, 0, "Knife"},
-        Case{"FromBeyondTheList", 5, true, 2, "Katana"}}) {
+        Case{"FromBeyondTheList", 5, true, 2, "Katana"},
+        Case{"UpFromTheTopOfTheRange", kMaxInt, true, 2, "Katana"},
+        Case{"DownFromTheBottomOfTheRange", kMinInt, false, 0, "Knife"}}) {
     SCOPED_TRACE(entry.name);
     RunnerScene scene({}, entry.saved);
     std::vector<WeaponChange> changes;
@@ -376,8 +383,15 @@ TEST(PlayerTest, ChangeWeaponStepsWithinTheListSavesAndThenReportsTheCurrentWeap
 }
 
 TEST(PlayerTest, ASavedWeaponLevelBeyondTheListHidesEveryWeapon) {
+  for (const int saved : {3, -1, kMinInt, kMaxInt}) {
+    SCOPED_TRACE(saved);
+    RunnerScene outside({}, saved);
+    for (const Weapon* weapon : outside.player()._weaponsList)
+      EXPECT_FALSE(weapon->gameObject().activeSelf());
+    EXPECT_EQ(outside.player().CurrentWeapon(), nullptr);
+  }
+
   RunnerScene scene({}, 3);
-  for (const Weapon* weapon : scene.player()._weaponsList) EXPECT_FALSE(weapon->gameObject().activeSelf());
 
   scene.player().ChangeWeapon(false, {});
   EXPECT_EQ(scene.store().GetInt(PrefsKeys::WEAPON_LEVEL), 2);
@@ -515,18 +529,23 @@ TEST(PlayerContactTest, RunningIntoAnIngredientSlicesIt) {
   EXPECT_TRUE(scene.ends.empty());
 }
 
-TEST(PlayerContactTest, AContactOfAnyOtherTagChangesNothing) {
-  RunnerScene scene;
-  GameObject& road = scene.scene().CreateObject("Road");
-  road.SetTag("Road");
-  road.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-  road.transform().SetPosition({0, kRunnerY, 0});
-  scene.RunThrough();
+// The road is solid, for the bricks that fall on it; the runner's trigger passes through it as
+// through a trigger.
+TEST(PlayerContactTest, AContactOfAnyOtherTagChangesNothingAndDoesNotHoldTheRunnerUp) {
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "a trigger" : "a solid collider");
+    RunnerScene scene;
+    GameObject& road = scene.scene().CreateObject("Road");
+    road.SetTag("Road");
+    road.AddComponent<engine::BoxCollider>().SetIsTrigger(trigger);
+    road.transform().SetPosition({0, kRunnerY, 0});
+    scene.RunThrough();
 
-  EXPECT_TRUE(scene.ends.empty());
-  EXPECT_GT(scene.z(), 0.5f);
-  EXPECT_EQ(scene.bar().Progress(), 0);
-  EXPECT_TRUE(scene.knife().IsAnim());
+    EXPECT_TRUE(scene.ends.empty());
+    EXPECT_GT(scene.z(), 0.5f);
+    EXPECT_EQ(scene.bar().Progress(), 0);
+    EXPECT_TRUE(scene.knife().IsAnim());
+  }
 }
 
 TEST(PlayerContactTest, ABrickOutsideFireModeEndsTheRunAndStopsTheKnifeForGood) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sstream>
 
 #include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/StoreError.h"
 #include "game/managers/PrefsKeys.h"
 #include "game/managers/SavedProgress.h"
+#include "support/SliceRunnerProcess.h"
 
 using engine::MemorySettingsStore;
 using game::SavedProgress;
@@ -26,6 +32,31 @@ TEST(SavedProgressTest, FreshInstallReadsZerosAndFirstStartWritesExactlySevenKey
                                       {"VIBRATIONS", 1},
                                       {"WEAPON_LEVEL", 0},
                                       {"WEAPON_PROGRESS", 0}}));
+}
+
+// A write that fails half-way through the first start, as a kill or a full disk would end it.
+TEST(SavedProgressTest, AFirstStartCutShortLeavesNoneOfItsValues) {
+  const testing_support::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "progress.db";
+  std::ostringstream diagnostics;
+  const auto store = engine::SqliteSettingsStore::Open(path, diagnostics);
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER cut_short BEFORE INSERT ON settings WHEN NEW.key = 'SOUNDS' "
+                         "BEGIN SELECT RAISE(ABORT, 'cut short'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  SavedProgress progress(*store);
+
+  EXPECT_THROW(progress.InitFirstStart(), engine::StoreError);
+  EXPECT_EQ(store->Entries(), Entries{}) << "\"PREFS_INITED\" without the switches would leave them off for good";
+
+  ASSERT_EQ(sqlite3_exec(database, "DROP TRIGGER cut_short", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+  progress.InitFirstStart();
+  EXPECT_TRUE(progress.MusicOn() && progress.SoundsOn() && progress.VibrationsOn());
+  EXPECT_EQ(store->Entries().size(), 7u);
 }
 
 TEST(SavedProgressTest, LaterStartsWriteNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ struct StartCase {
 
 class TakeProgressStartTest : public testing::TestWithParam<StartCase> {};
 
+constexpr int kMinInt = std::numeric_limits<int>::min();
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
 TEST_P(TakeProgressStartTest, ShowsTheClampedStoredValueInGroupedDigitsAndWritesItBack) {
   const StartCase& entry = GetParam();
   BarScene scene;
@@ -100,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"FourDigits", 1234, 5000, "1,234/5,000", 1234, 1234.0f / 5000.0f},
                     StartCase{"Millions", 1234567, 2000000, "1,234,567/2,000,000", 1234567,
                               1234567.0f / 2000000.0f},
-                    StartCase{"ThreeDigitsStayUngrouped", 999, 1000, "999/1,000", 999, 0.999f}),
+                    StartCase{"ThreeDigitsStayUngrouped", 999, 1000, "999/1,000", 999, 0.999f},
+                    StartCase{"NoMaximumShowsAnEmptyBar", 5, 0, "0/0", 0, 0.0f},
+                    StartCase{"LowestStored", kMinInt, 100, "0/100", 0, 0.0f},
+                    StartCase{"LargestMaximum", kMaxInt, kMaxInt, "2,147,483,647/2,147,483,647", kMaxInt, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TakeProgressTest, EachSliceAddsOnePointAndOnlyTheFillingSliceReportsFull) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -131,10 +132,11 @@ class JournalAnalytics final : public engine::AnalyticsClient {
  public:
   explicit JournalAnalytics(Journal& journal) : journal_(&journal) {}
   void Initialize() override { journal_->Add("analytics init"); }
-  void ProgressionEvent(engine::ProgressionStatus status, const std::string& name, int score) override {
+  void ProgressionEvent(engine::ProgressionStatus status, const std::string& name,
+                        std::optional<int> score) override {
     static constexpr const char* kNames[] = {"start", "complete", "fail"};
     std::string entry = std::string("analytics ") + kNames[static_cast<int>(status)] + " " + name + " " +
-                        std::to_string(score);
+                        (score ? std::to_string(*score) : "no-score");
     if (journal_->probe) entry += " | " + journal_->probe();
     journal_->Add(std::move(entry));
   }
@@ -244,10 +246,10 @@ class FlowFixture {
  private:
   engine::Services MakeServices() {
     engine::Services services;
-    services.store = &store_;
-    services.audio = &audio_;
-    services.haptics = &haptics_;
-    services.analytics = &analytics_;
+    services.SetStore(store_);
+    services.SetAudio(audio_);
+    services.SetHaptics(haptics_);
+    services.SetAnalytics(analytics_);
     return services;
   }
 

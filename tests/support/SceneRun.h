@@ -1,10 +1,12 @@
 #pragma once
 
 // A scene made by a builder (the whole level by default) running in an application with an
-// in-memory store and a screen of a chosen size, stepped in frames of 1/60 s.
+// in-memory store, a recorded sound output and a screen of a chosen size, stepped in frames of
+// 1/60 s.
 #include <cstdint>
 #include <utility>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemorySettingsStore.h"
@@ -39,6 +41,8 @@ class SceneRun {
 
   engine::Scene& scene() { return application_.scene(); }
   engine::Application& application() { return application_; }
+  engine::MemorySettingsStore& store() { return store_; }
+  const engine::RecordingAudioBackend& audio() const { return audio_; }
   const engine::Screen& screen() const { return screen_; }
   engine::Screen& screen() { return screen_; }
   void RunFor(double seconds) {
@@ -48,12 +52,14 @@ class SceneRun {
  private:
   engine::Services Services() {
     engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
+    services.SetStore(store_);
+    services.SetScreen(screen_);
+    services.SetAudio(audio_);
     return services;
   }
 
   engine::MemorySettingsStore store_;
+  engine::RecordingAudioBackend audio_;
   engine::Screen screen_;
   engine::Application application_;
 };

@@ -87,9 +87,49 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Runs the real slice-runner binary, its output caught in files beside the test's store.
+inline int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+// Waits for a child to end: its exit status, or 128 + the signal that ended it. A child still
+// running after `patience` is killed, so that a test fails instead of hanging.
+inline int WaitForExit(pid_t child, std::chrono::seconds patience = std::chrono::seconds(60)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "process " << child << " did not end; killed";
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return ExitCodeOf(status);
+}
+
+// Waits for a child started with its output in outPath and errPath, and collects what it left.
+// Given a patience, one that has not ended by then is killed and the test fails.
+inline Outcome CollectOutcome(pid_t child, const fs::path& outPath, const fs::path& errPath,
+                              std::optional<std::chrono::seconds> patience = std::nullopt) {
+  Outcome run;
+  if (patience) {
+    run.exitCode = WaitForExit(child, *patience);
+  } else {
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = ExitCodeOf(status);
+  }
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  fs::remove(outPath);
+  fs::remove(errPath);
+  return run;
+}
+
+// Runs the real slice-runner binary, its output caught in files beside the test's store. Given a
+// patience, one that has not ended by then is killed and the test fails.
 inline Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> arguments,
-                              const std::vector<EnvironmentChange>& changes = {}) {
+                              const std::vector<EnvironmentChange>& changes = {},
+                              std::optional<std::chrono::seconds> patience = std::nullopt) {
   const fs::path outPath = scratch / "stdout.txt";
   const fs::path errPath = scratch / "stderr.txt";
   posix_spawn_file_actions_t actions;
@@ -106,19 +146,11 @@ inline Outcome RunSliceRunner(const fs::path& scratch, std::vector<std::string> 
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  Outcome run;
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
+    return {};
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  fs::remove(outPath);
-  fs::remove(errPath);
-  return run;
+  return CollectOutcome(child, outPath, errPath, patience);
 }
 
 // Starts the real slice-runner binary without waiting for it; its output goes where the test's goes.
@@ -134,23 +166,6 @@ inline pid_t StartSliceRunner(std::vector<std::string> arguments,
     return -1;
   }
   return child;
-}
-
-// Waits for a child to end: its exit status, or 128 + the signal that ended it. A child still
-// running after `patience` is killed, so that a test fails instead of hanging.
-inline int WaitForExit(pid_t child, std::chrono::seconds patience = std::chrono::seconds(60)) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "process " << child << " did not end; killed";
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // Waits until the store at `store` holds the value under the key (a game writes its first-start

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/UiFontFiles.h"
-#include "app/headless/FrameClock.h"
-#include "app/headless/Report.h"
-#include "app/headless/UiElements.h"
+#include "app/play/FrameClock.h"
+#include "app/play/Report.h"
+#include "app/play/UiElements.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace app {
@@ -17,8 +17,7 @@ HeadlessRun::HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings
       application_(services_.Links(), settings_.seed),
       typefaces_(LoadUiTypefaces()) {
   driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
-                               settings_.height);
+                               std::move(settings_.script), settings_.autopilotLevels);
 }
 
 void HeadlessRun::Run() {
@@ -38,8 +37,9 @@ void HeadlessRun::Step() {
 
 void HeadlessRun::WriteReport(std::ostream& out) const {
   const std::vector<LevelResult> played = levels();
+  const PlayRecords records{services_.store, &services_.analytics, &services_.haptics, &services_.audio};
   const std::vector<UiElement> ui = ListUiElements(application_.scene(), level(), typefaces_);
-  app::WriteReport({seconds(), &level(), &services_, &driver_->warnings(), &played, &ui}, out);
+  app::WriteReport({seconds(), &level(), records, &driver_->warnings(), &played, &ui}, out);
 }
 
 }  // namespace app

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/headless/FrameClock.h"
+#include "app/play/FrameClock.h"
 #include "app/headless/HeadlessServices.h"
-#include "app/headless/PlayDriver.h"
+#include "app/play/PlayDriver.h"
 #include "engine/core/Application.h"
 #include "engine/ui/UiTypefaces.h"
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <map>
-#include <string>
-
-#include "app/headless/ScriptedKeyboard.h"
-#include "engine/audio/AudioBackend.h"
+#include "app/play/ScriptedKeyboard.h"
+#include "app/play/SoundCounter.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/NoFrameCapture.h"
@@ -18,21 +15,6 @@ class SettingsStore;
 }
 
 namespace app {
-
-// Counts the sounds started, by the sounds manager's name for each: the field that holds the
-// clip, "hit" and "music" for their own sources, "confetti" for the boss's bursts. A sound
-// the manager does not know is counted under its clip's name.
-class SoundCounter final : public engine::AudioBackend {
- public:
-  SoundCounter();
-  void Play(const engine::AudioSource& source) override;
-  void Stop(const engine::AudioSource&) override {}
-
-  const std::map<std::string, int>& starts() const { return starts_; }
-
- private:
-  std::map<std::string, int> starts_;
-};
 
 // Always the same moment, so that names made from the date (screenshots) repeat run after run.
 class FixedClock final : public engine::Clock {

@@ -22,6 +22,9 @@ void Application::LoadSceneNow(int buildIndex) {
   }
   pendingLoad_.reset();
   scene_.reset();
+  // A level starts at normal speed, whatever the scene before left running (the boss's slow
+  // motion ends with its scene, not where it would have set the speed back).
+  time_.SetTimeScale(1);
   // Each load gets its own stream of numbers, fixed by the run's seed and the load count.
   const std::uint64_t sceneSeed = seed_ * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(loadCount_);
   ++loadCount_;

@@ -50,6 +50,8 @@ class Transform {
   // instead of asking each: the first change after a clear appends (key, this) to its log.
   using ChangeLog = std::vector<std::pair<std::uint32_t, Transform*>>;
   void WatchChanges(ChangeLog* log, std::uint32_t key);
+  const ChangeLog* watcher() const { return changeLog_; }
+  std::uint32_t watchKey() const { return changeKey_; }
 
   Vector3 position() const;
   Quaternion rotation() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine::Mathf {
@@ -20,6 +21,12 @@ constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 constexpr float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
 constexpr int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// A wide result brought back into 32 bits, stopping at the limits instead of wrapping.
+constexpr std::int32_t ClampToInt32(std::int64_t v) {
+    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v < min ? min : (v > max ? max : v));
+}
 
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }

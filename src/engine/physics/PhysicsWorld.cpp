@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGroup.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldImpl.h"
+#include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
 
@@ -30,16 +30,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 
-std::int32_t PhysicsWorld::BodyOnObject(const GameObject& object) const {
-  for (const auto& component : object.components()) {
-    if (const auto* body = dynamic_cast<const Rigidbody*>(component.get())) {
-      if (body->handle_.world == this) return body->handle_.index;
-    } else if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-      if (collider->handle_.world == this) return impl_->BodyOfCollider(collider->handle_.index);
-    }
-  }
-  return -1;
-}
+std::int32_t PhysicsWorld::BodyOnObject(const GameObject& object) const { return impl_->BodyOf(object); }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
   collider.handle_.index = impl_->AddCollider(collider, BodyOnObject(collider.gameObject()));

@@ -16,6 +16,10 @@ void MemorySettingsStore::SetInt(std::string_view key, int value) {
   }
 }
 
+void MemorySettingsStore::SetInts(std::span<const std::pair<std::string_view, int>> values) {
+  for (const auto& [key, value] : values) SetInt(key, value);
+}
+
 std::vector<std::pair<std::string, int>> MemorySettingsStore::Entries() const {
   return {values_.begin(), values_.end()};
 }

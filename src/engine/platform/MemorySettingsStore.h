@@ -12,6 +12,7 @@ class MemorySettingsStore final : public SettingsStore {
  public:
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   void SetInt(std::string_view key, int value) override;
+  void SetInts(std::span<const std::pair<std::string_view, int>> values) override;
   std::vector<std::pair<std::string, int>> Entries() const override;
 
  private:

@@ -4,7 +4,8 @@ namespace engine {
 
 void RecordingAnalytics::Initialize() { calls_.emplace_back(AnalyticsInitialized{}); }
 
-void RecordingAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& name, int score) {
+void RecordingAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& name,
+                                          std::optional<int> score) {
   calls_.emplace_back(AnalyticsProgression{status, name, score});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +16,7 @@ struct AnalyticsInitialized {
 struct AnalyticsProgression {
   ProgressionStatus status = ProgressionStatus::Start;
   std::string name;
-  int score = 0;
+  std::optional<int> score;
   bool operator==(const AnalyticsProgression&) const = default;
 };
 
@@ -30,7 +31,7 @@ using AnalyticsCall = std::variant<AnalyticsInitialized, AnalyticsProgression, A
 class RecordingAnalytics final : public AnalyticsClient {
  public:
   void Initialize() override;
-  void ProgressionEvent(ProgressionStatus status, const std::string& name, int score) override;
+  void ProgressionEvent(ProgressionStatus status, const std::string& name, std::optional<int> score) override;
   void TrackingConsent(ConsentOutcome outcome) override;
 
   const std::vector<AnalyticsCall>& calls() const { return calls_; }

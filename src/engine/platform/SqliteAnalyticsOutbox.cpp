@@ -4,7 +4,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/platform/SqliteHandles.h"
+#include "engine/platform/detail/SqliteHandles.h"
+#include "engine/platform/detail/SqliteOpen.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
 
@@ -36,12 +37,11 @@ std::string OutboxPrefix(const fs::path& path) { return "analytics outbox in " +
 }
 
 Database OpenDatabase(const fs::path& path) {
-  sqlite3* raw = nullptr;
+  Database database;
   // No creating: the settings store has just made the file, and one gone since is an error.
-  const int result =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
-  Database database(raw);
-  if (result != SQLITE_OK) Fail(database.get(), path, "open it");
+  if (sqlite::OpenPath(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, database) != SQLITE_OK) {
+    Fail(database.get(), path, "open it");
+  }
   sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
   return database;
 }
@@ -68,6 +68,11 @@ void RequireWriteAheadLog(sqlite3* database, const fs::path& path) {
   }
 }
 
+std::optional<int> ColumnOptionalInt(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+  return sqlite3_column_int(statement, column);
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   if (text == nullptr) return {};
@@ -83,32 +88,6 @@ void BindOptional(sqlite3_stmt* statement, int index, const std::optional<std::s
   // A null pointer would bind SQL NULL, so an empty name still gets a real (empty) text.
   sqlite3_bind_text(statement, index, text->empty() ? "" : text->data(), static_cast<int>(text->size()),
                     SQLITE_STATIC);
-}
-
-const char* StatusText(ProgressionStatus status) {
-  switch (status) {
-    case ProgressionStatus::Start:
-      return "start";
-    case ProgressionStatus::Complete:
-      return "complete";
-    case ProgressionStatus::Fail:
-      return "fail";
-  }
-  return "unknown";
-}
-
-const char* OutcomeText(ConsentOutcome outcome) {
-  switch (outcome) {
-    case ConsentOutcome::Authorized:
-      return "authorized";
-    case ConsentOutcome::Denied:
-      return "denied";
-    case ConsentOutcome::Restricted:
-      return "restricted";
-    case ConsentOutcome::NotDetermined:
-      return "not_determined";
-  }
-  return "unknown";
 }
 
 }  // namespace
@@ -156,12 +135,13 @@ SqliteAnalyticsOutbox::~SqliteAnalyticsOutbox() = default;
 
 void SqliteAnalyticsOutbox::Initialize() { Queue({"initialize", std::nullopt, std::nullopt, std::nullopt}); }
 
-void SqliteAnalyticsOutbox::ProgressionEvent(ProgressionStatus status, const std::string& name, int score) {
-  Queue({"progression", StatusText(status), name, score});
+void SqliteAnalyticsOutbox::ProgressionEvent(ProgressionStatus status, const std::string& name,
+                                             std::optional<int> score) {
+  Queue({"progression", ProgressionStatusText(status), name, score});
 }
 
 void SqliteAnalyticsOutbox::TrackingConsent(ConsentOutcome outcome) {
-  Queue({"consent", OutcomeText(outcome), std::nullopt, std::nullopt});
+  Queue({"consent", ConsentOutcomeText(outcome), std::nullopt, std::nullopt});
 }
 
 void SqliteAnalyticsOutbox::Queue(const Report& report) {
@@ -188,7 +168,7 @@ std::vector<OutboxEntry> SqliteAnalyticsOutbox::Pending() const {
   int result = SQLITE_ROW;
   while ((result = sqlite3_step(selectAll)) == SQLITE_ROW) {
     entries.push_back({sqlite3_column_int64(selectAll, 0), ColumnText(selectAll, 1), ColumnText(selectAll, 2),
-                       ColumnText(selectAll, 3), ColumnText(selectAll, 4), sqlite3_column_int(selectAll, 5)});
+                       ColumnText(selectAll, 3), ColumnText(selectAll, 4), ColumnOptionalInt(selectAll, 5)});
   }
   if (result != SQLITE_DONE) Fail(connection_->database.get(), connection_->path, "read its reports");
   return entries;

@@ -4,29 +4,14 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/OutboxEntry.h"
 
 namespace engine {
-
-// One queued report as it is kept in the file.
-struct OutboxEntry {
-  std::int64_t id = 0;
-  // When it was queued, in UTC: 2024-05-01T12:34:56.789Z.
-  std::string at;
-  // "initialize", "progression" or "consent".
-  std::string kind;
-  // "start", "complete" or "fail" for a progression; "authorized", "denied", "restricted" or
-  // "not_determined" for a consent; empty for an initialization.
-  std::string status;
-  // The level's name; empty but for a progression.
-  std::string name;
-  // 0 but for a progression.
-  int score = 0;
-  bool operator==(const OutboxEntry&) const = default;
-};
 
 // Queues the game's analytics reports in the settings file, one row committed per report, as a
 // real client keeps them until it can send them. The settings store and this outbox share the
@@ -53,7 +38,7 @@ class SqliteAnalyticsOutbox final : public AnalyticsClient {
   SqliteAnalyticsOutbox& operator=(const SqliteAnalyticsOutbox&) = delete;
 
   void Initialize() override;
-  void ProgressionEvent(ProgressionStatus status, const std::string& name, int score) override;
+  void ProgressionEvent(ProgressionStatus status, const std::string& name, std::optional<int> score) override;
   void TrackingConsent(ConsentOutcome outcome) override;
 
   // Every queued report, oldest first. Throws StoreError when the file cannot be read.

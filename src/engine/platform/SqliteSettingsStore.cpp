@@ -1,5 +1,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +17,8 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/platform/SqliteHandles.h"
+#include "engine/platform/detail/SqliteHandles.h"
+#include "engine/platform/detail/SqliteOpen.h"
 #include "engine/platform/StoreError.h"
 #include "engine/platform/StorePath.h"
 
@@ -29,8 +32,13 @@ constexpr int kApplicationId = 0x536C5275;
 constexpr int kFormatVersion = 1;
 // Long enough for the game and the store command to wait out each other's writes.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+// A snapshot read is retried this often when the file changes under it, before it reads the
+// way a running game's store is read.
+constexpr int kSnapshotAttempts = 3;
+// How much of a hand-edited value an error message quotes.
+constexpr std::size_t kQuotedBytes = 40;
 
-constexpr const char* kSelectSql = "SELECT value FROM settings WHERE key = ?1";
+constexpr const char* kSelectSql = "SELECT key, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsertSql =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelectAllSql = "SELECT key, value FROM settings ORDER BY key";
@@ -52,8 +60,7 @@ struct DamagedStore : std::runtime_error {
 using sqlite::Database;
 using sqlite::Statement;
 using sqlite::StatementUse;
-
-std::string StorePrefix(const fs::path& path) { return "settings store " + path.string(); }
+using Entries = std::vector<std::pair<std::string, int>>;
 
 std::string Explain(sqlite3* database) {
   std::string explanation = sqlite3_errmsg(database);
@@ -114,51 +121,58 @@ int QueryInt(sqlite3* database, const char* sql, const fs::path& path) {
 // belong to the process, so closing any other descriptor of the file would drop the locks of
 // connections this process already holds on it (the game opens its store and its outbox), and
 // another program closing the file would then take it for unused and delete the game's log.
-bool StartsAsSqliteFile(const fs::path& path) {
+// Throws DamagedStore when the file does not start as an SQLite database.
+void RequireSqliteHeader(const fs::path& path) {
   static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-  sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  const Database database(raw);
+  Database database;
+  if (sqlite::OpenPath(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, database) != SQLITE_OK) {
+    ThrowStoreError(database.get(), path, "open it");
+  }
   sqlite3_file* file = nullptr;
-  if (opened != SQLITE_OK ||
-      sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+  if (sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
       !file->pMethods) {
-    return false;
+    throw StoreError(StorePrefix(path) + ": cannot read its header");
   }
   std::array<char, kMagic.size()> header{};
-  return file->pMethods->xRead(file, header.data(), static_cast<int>(header.size()), 0) == SQLITE_OK &&
-         std::string_view(header.data(), header.size()) == kMagic;
+  const int read = file->pMethods->xRead(file, header.data(), static_cast<int>(header.size()), 0);
+  if (read == SQLITE_IOERR_SHORT_READ) throw DamagedStore("is not a SQLite database (it is too short)");
+  if (read != SQLITE_OK) throw StoreError(StorePrefix(path) + ": cannot read its header");
+  if (std::string_view(header.data(), header.size()) != kMagic) throw DamagedStore("is not a SQLite database");
 }
 
 // SQLite would only say "unable to open" or "readonly database"; name what is wrong instead.
-void RejectUnusablePlace(const fs::path& path) {
-  // SQLite keeps its log and index beside the file, so even reading needs a writable folder.
+// SQLite keeps its log and index beside the file, so the game needs a folder it may write in.
+void RequireWritableFolder(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (access(folder.c_str(), W_OK | X_OK) != 0) {
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     throw StoreError(StorePrefix(path) + ": cannot write in its folder " + folder.string() + " (" +
                      std::strerror(errno) + ")");
   }
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return;
-  if (error) throw StoreError(StorePrefix(path) + ": cannot look at it: " + error.message());
-  if (fs::is_directory(status)) throw DamagedStore("is a directory, not a settings file");
-  if (!fs::is_regular_file(status)) throw DamagedStore("is not a regular file");
-  if (access(path.c_str(), R_OK) != 0) {
-    throw DamagedStore(std::string("cannot be read (") + std::strerror(errno) + ")");
-  }
-  // SQLite, given a file that is no database, would still rewrite a -shm index lying beside it.
-  if (fs::file_size(path, error) > 0 && !StartsAsSqliteFile(path)) {
-    throw DamagedStore("is not a SQLite database");
+}
+
+// A file the player may not read (mode 000, another user's) is not damaged: it is left as it is.
+void RequireReadable(const fs::path& path) {
+  if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
+    throw StoreError(StorePrefix(path) + ": cannot read it (" + std::strerror(errno) + ")");
   }
 }
 
+// Only a regular file with content that is not a database is damage; anything else at the path
+// is an error that leaves it where it is.
+void RequireUsableFile(const fs::path& path) {
+  if (InspectStorePlace(path) == StorePlace::Missing) return;
+  RequireReadable(path);
+  std::error_code error;
+  // SQLite, given a file that is no database, would still rewrite a -shm index lying beside it.
+  if (fs::file_size(path, error) > 0) RequireSqliteHeader(path);
+}
+
 Database OpenDatabase(const fs::path& path) {
-  sqlite3* raw = nullptr;
-  const int result = sqlite3_open_v2(
-      path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
-  Database database(raw);
-  if (result != SQLITE_OK) ThrowStoreError(database.get(), path, "open it");
+  Database database;
+  if (sqlite::OpenPath(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, database) !=
+      SQLITE_OK) {
+    ThrowStoreError(database.get(), path, "open it");
+  }
   if (sqlite3_db_readonly(database.get(), "main") == 1) {
     throw StoreError(StorePrefix(path) + ": cannot write it: the file is read-only");
   }
@@ -232,6 +246,12 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
   sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text == nullptr ? std::string()
+                         : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
 int ReadValue(sqlite3_stmt* statement, int column) {
   const sqlite3_int64 stored = sqlite3_column_int64(statement, column);
   return static_cast<int>(
@@ -240,6 +260,130 @@ int ReadValue(sqlite3_stmt* statement, int column) {
 
 bool HoldsInteger(sqlite3_stmt* statement, int column) {
   return sqlite3_column_type(statement, column) == SQLITE_INTEGER;
+}
+
+// A short, printable excerpt in quotes: a hand-edited file may hold anything.
+std::string Quoted(std::string_view text) {
+  static constexpr std::string_view kHex = "0123456789abcdef";
+  std::string quoted = "'";
+  for (const char character : text.substr(0, kQuotedBytes)) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte < 0x20 || byte == 0x7f || byte == '\\') {
+      quoted.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xf]);
+    } else {
+      quoted += character;
+    }
+  }
+  return quoted + (text.size() > kQuotedBytes ? "...'" : "'");
+}
+
+std::string DescribeNonInteger(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_FLOAT:
+      return "the number " + ColumnText(statement, column);
+    case SQLITE_TEXT:
+      return "the text " + Quoted(ColumnText(statement, column));
+    case SQLITE_BLOB:
+      return std::to_string(sqlite3_column_bytes(statement, column)) + " bytes of binary data";
+    default:
+      return "no value";
+  }
+}
+
+// The row a statement stands on, its key in column 0 and its value in column 1.
+SqliteSettingsStore::Row ReadRow(sqlite3_stmt* statement, const fs::path& path) {
+  SqliteSettingsStore::Row row{ColumnText(statement, 0), std::nullopt, {}};
+  if (HoldsInteger(statement, 1)) {
+    row.value = ReadValue(statement, 1);
+  } else {
+    row.error = StorePrefix(path) + ": the value of " + Quoted(row.key) + " is " +
+                DescribeNonInteger(statement, 1) + ", not a whole number";
+  }
+  return row;
+}
+
+// Every row of a statement that selects key and value.
+std::vector<SqliteSettingsStore::Row> ReadRows(sqlite3_stmt* statement, const fs::path& path, int& result) {
+  std::vector<SqliteSettingsStore::Row> rows;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement, path));
+  return rows;
+}
+
+Entries IntegerEntries(const std::vector<SqliteSettingsStore::Row>& rows) {
+  Entries entries;
+  for (const auto& row : rows) {
+    if (row.value) entries.emplace_back(row.key, *row.value);
+  }
+  return entries;
+}
+
+// The settings of a file known to be there, read through a connection of its own that writes
+// nothing; uriParameters as for OpenPath.
+Entries ReadEntries(const fs::path& path, std::string_view uriParameters) {
+  Database database;
+  if (sqlite::OpenPath(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, database, uriParameters) !=
+      SQLITE_OK) {
+    ThrowStoreError(database.get(), path, "open it");
+  }
+  sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
+  Execute(database.get(), "BEGIN", path);
+  if (InspectSnapshot(database.get(), path)) return {};
+  const Statement selectAll = Prepare(database.get(), kSelectAllSql);
+  if (!selectAll) {
+    throw DamagedStore("lacks the settings table the game expects (" +
+                       std::string(sqlite3_errmsg(database.get())) + ")");
+  }
+  int result = SQLITE_DONE;
+  Entries entries = IntegerEntries(ReadRows(selectAll.get(), path, result));
+  if (result != SQLITE_DONE) ThrowStoreError(database.get(), path, "read its settings");
+  return entries;
+}
+
+// What tells whether a file was written between two looks at it.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modifiedNanoseconds = 0;
+  long long changedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+long long Nanoseconds(const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; }
+
+FileStamp StampOf(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {};
+  return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+}
+
+// A store some connection has open, or one whose last user was killed, has its log or index
+// beside it; a cleanly closed one has neither.
+bool HasCompanions(const fs::path& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (fs::symlink_status(fs::path(path.string() + suffix), ignored).type() != fs::file_type::not_found) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool UnchangedSince(const fs::path& path, const FileStamp& before) {
+  return !HasCompanions(path) && StampOf(path) == before;
+}
+
+// Reads a cleanly closed store as an unchanging file, which needs no log or index beside it and so
+// creates none. Nothing when a game opened or wrote the file meanwhile and the read may be torn.
+std::optional<Entries> ReadClosedStore(const fs::path& path) {
+  const FileStamp before = StampOf(path);
+  try {
+    Entries entries = ReadEntries(path, "immutable=1");
+    if (UnchangedSince(path, before)) return entries;
+  } catch (const DamagedStore&) {
+    if (UnchangedSince(path, before)) throw;
+  }
+  return std::nullopt;
 }
 
 // SQLite's integrity report comes in lines; the player gets one line per damaged file.
@@ -285,7 +429,8 @@ struct SqliteSettingsStore::Connection {
 };
 
 std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection::Make(const fs::path& path) {
-  RejectUnusablePlace(path);
+  RequireWritableFolder(path);
+  RequireUsableFile(path);
   auto connection = std::make_unique<Connection>();
   connection->path = path;
   connection->database = OpenDatabase(path);
@@ -305,6 +450,8 @@ std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path,
                                                                std::ostream& diagnostics) {
+  // Before any folder is made: a path no store can be at is left exactly as it is.
+  InspectStorePlace(path);
   CreateFolderFor(path);
   try {
     return std::make_unique<SqliteSettingsStore>(OpenKey{}, Connection::Make(path));
@@ -321,30 +468,14 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& p
 }
 
 std::vector<std::pair<std::string, int>> SqliteSettingsStore::ReadSnapshot(const fs::path& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return {};
+  if (InspectStorePlace(path) == StorePlace::Missing) return {};
   try {
-    RejectUnusablePlace(path);
-    sqlite3* raw = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, nullptr);
-    Database database(raw);
-    if (result != SQLITE_OK) ThrowStoreError(database.get(), path, "open it");
-    sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
-    Execute(database.get(), "BEGIN", path);
-    if (InspectSnapshot(database.get(), path)) return {};
-    Statement selectAll = Prepare(database.get(), kSelectAllSql);
-    std::vector<std::pair<std::string, int>> entries;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(selectAll.get())) == SQLITE_ROW) {
-      if (!HoldsInteger(selectAll.get(), 1)) continue;
-      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll.get(), 0));
-      entries.emplace_back(
-          std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(selectAll.get(), 0))),
-          ReadValue(selectAll.get(), 1));
+    RequireUsableFile(path);
+    for (int attempt = 0; attempt < kSnapshotAttempts; ++attempt) {
+      if (HasCompanions(path)) break;
+      if (auto entries = ReadClosedStore(path)) return *std::move(entries);
     }
-    if (step != SQLITE_DONE) ThrowStoreError(database.get(), path, "read its settings");
-    return entries;
+    return ReadEntries(path, {});
   } catch (const DamagedStore& damage) {
     throw StoreError(StorePrefix(path) + ' ' + OneLine(damage.what()));
   }
@@ -356,13 +487,8 @@ SqliteSettingsStore::SqliteSettingsStore(OpenKey, std::unique_ptr<Connection> co
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  sqlite3_stmt* select = connection_->select.get();
-  const StatementUse use(select);
-  BindKey(select, key);
-  const int result = sqlite3_step(select);
-  if (result == SQLITE_DONE) return defaultValue;
-  if (result != SQLITE_ROW) connection_->Fail("read " + std::string(key));
-  return HoldsInteger(select, 0) ? ReadValue(select, 0) : defaultValue;
+  const std::optional<Row> row = Find(key);
+  return row && row->value ? *row->value : defaultValue;
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
@@ -373,19 +499,42 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
   if (sqlite3_step(upsert) != SQLITE_DONE) connection_->Fail("save " + std::string(key));
 }
 
-std::vector<std::pair<std::string, int>> SqliteSettingsStore::Entries() const {
+void SqliteSettingsStore::SetInts(std::span<const std::pair<std::string_view, int>> values) {
+  sqlite3* database = connection_->database.get();
+  // Immediate, so that the commit cannot find another writer in its way.
+  if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    connection_->Fail("start saving several settings at once");
+  }
+  try {
+    for (const auto& [key, value] : values) SetInt(key, value);
+    if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      connection_->Fail("save several settings at once");
+    }
+  } catch (const StoreError&) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::vector<std::pair<std::string, int>> SqliteSettingsStore::Entries() const { return IntegerEntries(Rows()); }
+
+std::vector<SqliteSettingsStore::Row> SqliteSettingsStore::Rows() const {
   sqlite3_stmt* selectAll = connection_->selectAll.get();
   const StatementUse use(selectAll);
-  std::vector<std::pair<std::string, int>> entries;
-  int result = SQLITE_ROW;
-  while ((result = sqlite3_step(selectAll)) == SQLITE_ROW) {
-    if (!HoldsInteger(selectAll, 1)) continue;
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll, 0));
-    entries.emplace_back(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(selectAll, 0))),
-                         ReadValue(selectAll, 1));
-  }
+  int result = SQLITE_DONE;
+  std::vector<Row> rows = ReadRows(selectAll, connection_->path, result);
   if (result != SQLITE_DONE) connection_->Fail("list its settings");
-  return entries;
+  return rows;
+}
+
+std::optional<SqliteSettingsStore::Row> SqliteSettingsStore::Find(std::string_view key) const {
+  sqlite3_stmt* select = connection_->select.get();
+  const StatementUse use(select);
+  BindKey(select, key);
+  const int result = sqlite3_step(select);
+  if (result == SQLITE_DONE) return std::nullopt;
+  if (result != SQLITE_ROW) connection_->Fail("read " + std::string(key));
+  return ReadRow(select, connection_->path);
 }
 
 }  // namespace engine

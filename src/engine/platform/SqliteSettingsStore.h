@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/SettingsStore.h"
 
@@ -19,16 +20,26 @@ class SqliteSettingsStore final : public SettingsStore {
   };
 
  public:
-  // Opens the store at path, creating it and its folder as needed. A file that is not a valid
-  // store is reported on diagnostics in one line, moved aside to PATH.damaged-<UTC time> and
-  // replaced by an empty store. Throws StoreError when the store cannot be written at all.
+  // Opens the store at path, creating it and its folder as needed. A regular file that is not a
+  // valid store is reported on diagnostics in one line, moved aside to PATH.damaged-<UTC time> and
+  // replaced by an empty store. Throws StoreError, touching nothing, when the store cannot be
+  // used: something else than a regular file at path, a file or folder the player may not read
+  // or write, a store of a newer game.
   static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path,
                                                    std::ostream& diagnostics);
 
   // Every setting in the file at path, read without writing anything (not even creating the
-  // file): a missing file reads as empty. Throws StoreError when the file cannot be read or is
-  // not a valid store, and leaves it where it is.
+  // file, or a log beside a cleanly closed one): a missing file reads as empty. Throws StoreError
+  // when the file cannot be read or is not a valid store, and leaves it where it is.
   static std::vector<std::pair<std::string, int>> ReadSnapshot(const std::filesystem::path& path);
+
+  // A setting as the file holds it. A value that is not an integer (only a hand-edited file has
+  // one) has no value, and error names the key and what it holds instead.
+  struct Row {
+    std::string key;
+    std::optional<int> value;
+    std::string error;
+  };
 
   SqliteSettingsStore(OpenKey, std::unique_ptr<Connection> connection);
   ~SqliteSettingsStore() override;
@@ -40,8 +51,14 @@ class SqliteSettingsStore final : public SettingsStore {
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   // Throws StoreError when the value could not be committed.
   void SetInt(std::string_view key, int value) override;
+  // One transaction: a failure or a kill leaves all of the values or none.
+  void SetInts(std::span<const std::pair<std::string_view, int>> values) override;
   // Keys whose value is not an integer are left out, as they hold no setting the game can use.
   std::vector<std::pair<std::string, int>> Entries() const override;
+  // Every row, sorted by key, those whose value is not an integer too.
+  std::vector<Row> Rows() const;
+  // The row under key, or none when the key was never set.
+  std::optional<Row> Find(std::string_view key) const;
 
  private:
   std::unique_ptr<Connection> connection_;

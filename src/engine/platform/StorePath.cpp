@@ -1,6 +1,7 @@
 #include "engine/platform/StorePath.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -67,16 +68,44 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 }  // namespace
 
 fs::path DefaultStorePath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && *dataHome != '\0') return fs::path(dataHome) / "slice-runner" / "progress.db";
+  // A relative value is to be ignored, as the XDG base directory rules say.
+  if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
+    return fs::path(dataHome) / "slice-runner" / "progress.db";
+  }
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') {
     throw StoreError("cannot find a place for the settings store: neither XDG_DATA_HOME nor HOME is set");
   }
   return fs::path(home) / ".local" / "share" / "slice-runner" / "progress.db";
+}
+
+std::string StorePrefix(const fs::path& path) { return "settings store " + path.string(); }
+
+StorePlace InspectStorePlace(const fs::path& path) {
+  if (path.empty()) throw StoreError("settings store: the path is empty");
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    if (S_ISREG(status.st_mode)) return StorePlace::RegularFile;
+    throw StoreError(StorePrefix(path) + " is " + KindOf(status.st_mode) + ", not a settings file");
+  }
+  if (errno == ENOENT) return StorePlace::Missing;
+  if (errno == ENOTDIR) {
+    throw StoreError(StorePrefix(path) + " cannot be a settings file: a part of its folder path is a file");
+  }
+  throw StoreError(StorePrefix(path) + ": cannot look at it (" + std::strerror(errno) + ")");
 }
 
 fs::path MoveAsideAsDamaged(const fs::path& path, std::chrono::system_clock::time_point now) {

@@ -14,6 +14,11 @@ void DebugDraw::DrawLine(Scene& scene, Vector3 from, Vector3 to, Color color) {
   Of(scene).Add(scene.time().frameCount(), {from, to, color});
 }
 
+bool DebugDraw::IsShown(const Scene& scene) {
+  const auto* debugDraw = scene.GetSystem<DebugDraw>();
+  return debugDraw && debugDraw->shown_;
+}
+
 // A headless run never shows or clears the lines; dropping an earlier frame's keeps the list
 // from growing for the whole run.
 void DebugDraw::Add(std::int64_t frame, DebugLine line) {

@@ -24,6 +24,10 @@ class DebugDraw : public SceneSystem {
   // The scene's list, added on first use.
   static DebugDraw& Of(Scene& scene);
   static void DrawLine(Scene& scene, Vector3 from, Vector3 to, Color color);
+  // Whether a debug view shows the lines: what is drawn only to be looked at (a diagnostic ray
+  // cast every frame, say) can be skipped while nobody looks.
+  static bool IsShown(const Scene& scene);
+  void SetShown(bool shown) { shown_ = shown; }
 
   const std::vector<DebugLine>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
@@ -36,6 +40,7 @@ class DebugDraw : public SceneSystem {
 
   std::vector<DebugLine> lines_;
   std::int64_t frame_ = -1;
+  bool shown_ = false;
 };
 
 }  // namespace engine

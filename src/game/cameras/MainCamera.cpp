@@ -142,6 +142,8 @@ engine::Vector3 MainCamera::Ray() const {
 }
 
 void MainCamera::DrawRoadRay() const {
+  // The line is for a debug view only; without one the cast would be wasted.
+  if (!engine::DebugDraw::IsShown(scene())) return;
   engine::Ray ray;
   if (const std::optional<engine::Vector3> hit = RoadHit(ray)) {
     engine::DebugDraw::DrawLine(scene(), ray.origin, *hit, engine::Color::red());

@@ -1,5 +1,8 @@
 #include "game/managers/GameManager.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/anim/EpicNotificationAnim.h"
@@ -49,7 +53,7 @@ void GameManager::Awake() {
 
 // At the very first start this comes after the level was built from the defaults, which are
 // the first-start values anyway.
-void GameManager::Start() { SavedProgress(*services().store).InitFirstStart(); }
+void GameManager::Start() { SavedProgress(services().store()).InitFirstStart(); }
 
 void GameManager::OnCloned(const engine::CloneMap& map) {
   _cameraController = map.Map(_cameraController);
@@ -70,7 +74,7 @@ void GameManager::Init() {
   Global::screensManager->Init();
   _cameraController->SetIsCanMoveZ(false);
   _takeProgress->Init(
-      SavedProgress(*services().store).WeaponProgress(), MaxProgress(), [this] { OnProgressFull(); },
+      SavedProgress(services().store()).WeaponProgress(), MaxProgress(), [this] { OnProgressFull(); },
       [this](int progress) { OnProgressChanged(progress); });
   _combo->Init([this](bool isFull) { OnComboFull(isFull); });
   _player->Init(*_combo, *_takeProgress, *_cameraController,
@@ -83,15 +87,22 @@ void GameManager::Init() {
 }
 
 std::int32_t GameManager::MaxProgress() const {
-  return Fibonachi(SavedProgress(*services().store).WeaponLevel()) * 100;
+  const std::int64_t fibonachi = Fibonachi(SavedProgress(services().store()).WeaponLevel());
+  return engine::Mathf::ClampToInt32(fibonachi * 100);
 }
 
-// Plain double recursion: the weapon index is bounded by the length of the weapon list.
+// 1, 2, 3, 5, 8, ... from index 0; 0 below it. Computed upwards and stopped at the 32-bit
+// maximum, as a hand-edited weapon level may be any integer.
 std::int32_t GameManager::Fibonachi(int index) {
   if (index < 0) return 0;
-  if (index == 0) return 1;
-  if (index == 1) return 2;
-  return Fibonachi(index - 1) + Fibonachi(index - 2);
+  std::int64_t previous = 1;
+  std::int64_t current = 1;
+  for (int step = 0; step < index && current < std::numeric_limits<std::int32_t>::max(); ++step) {
+    const std::int64_t next = previous + current;
+    previous = current;
+    current = next;
+  }
+  return engine::Mathf::ClampToInt32(current);
 }
 
 void GameManager::OnProgressFull() {
@@ -100,7 +111,7 @@ void GameManager::OnProgressFull() {
 }
 
 void GameManager::OnProgressChanged(std::int32_t progress) {
-  services().store->SetInt(PrefsKeys::WEAPON_PROGRESS, progress);
+  services().store().SetInt(PrefsKeys::WEAPON_PROGRESS, progress);
 }
 
 void GameManager::OnComboFull(bool isFull) {
@@ -173,10 +184,8 @@ void GameManager::OnWeaponChanged(WeaponChange weaponChange) {
 }
 
 void GameManager::SendProgression(engine::ProgressionStatus status) {
-  engine::AnalyticsClient* analytics = services().analytics;
-  if (!analytics) return;
-  const int level = SavedProgress(*services().store).Level();
-  analytics->ProgressionEvent(status, "Level_" + std::to_string(level), 0);
+  const int level = SavedProgress(services().store()).Level();
+  services().analytics().ProgressionEvent(status, "Level_" + std::to_string(level), std::nullopt);
 }
 
 }  // namespace game

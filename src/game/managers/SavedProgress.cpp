@@ -1,5 +1,9 @@
 #include "game/managers/SavedProgress.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "game/managers/PrefsKeys.h"
 
 namespace game {
@@ -14,13 +18,18 @@ bool SavedProgress::VibrationsOn() const { return store_->GetInt(PrefsKeys::VIBR
 
 void SavedProgress::InitFirstStart() {
   if (store_->GetInt(PrefsKeys::PREFS_INITED) == 1) return;
-  store_->SetInt(PrefsKeys::PREFS_INITED, 1);
-  store_->SetInt(PrefsKeys::LEVEL, 0);
-  store_->SetInt(PrefsKeys::WEAPON_LEVEL, 0);
-  store_->SetInt(PrefsKeys::WEAPON_PROGRESS, 0);
-  store_->SetInt(PrefsKeys::MUSIC, 1);
-  store_->SetInt(PrefsKeys::SOUNDS, 1);
-  store_->SetInt(PrefsKeys::VIBRATIONS, 1);
+  // One commit: a kill between separate writes would leave "PREFS_INITED" without the switches,
+  // which later starts would then read as off for good.
+  static constexpr std::array<std::pair<std::string_view, int>, 7> kFirstStartValues{{
+      {PrefsKeys::PREFS_INITED, 1},
+      {PrefsKeys::LEVEL, 0},
+      {PrefsKeys::WEAPON_LEVEL, 0},
+      {PrefsKeys::WEAPON_PROGRESS, 0},
+      {PrefsKeys::MUSIC, 1},
+      {PrefsKeys::SOUNDS, 1},
+      {PrefsKeys::VIBRATIONS, 1},
+  }};
+  store_->SetInts(kFirstStartValues);
 }
 
 void SavedProgress::ResetProgress() {

@@ -1,6 +1,8 @@
 #include "game/player/Player.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/AnalyticsClient.h"
@@ -70,7 +73,7 @@ void Player::Init(Combo& combo, TakeProgress& takeProgress, MainCamera& cameraCo
   _levelEndEvent = std::move(levelEndEvent);
   _cameraController = &cameraController;
   SetFire(false);
-  _currentWeaponIndex = SavedProgress(*services().store).WeaponLevel();
+  _currentWeaponIndex = SavedProgress(services().store()).WeaponLevel();
   SetWeapon();
 }
 
@@ -95,17 +98,24 @@ void Player::SetWeapon() {
   }
 }
 
-Weapon& Player::CurrentWeapon() const { return *_weaponsList[static_cast<std::size_t>(_currentWeaponIndex)]; }
+const Weapon* Player::CurrentWeapon() const {
+  if (_currentWeaponIndex < 0 || static_cast<std::size_t>(_currentWeaponIndex) >= _weaponsList.size())
+    return nullptr;
+  return _weaponsList[static_cast<std::size_t>(_currentWeaponIndex)];
+}
 
 void Player::ChangeWeapon(bool isAdd, WeaponChangeEvent onChangeWithIsMax) {
-  _currentWeaponIndex += isAdd ? 1 : -1;
+  // In 64 bits: a saved index may sit at either end of the 32-bit range.
+  const std::int64_t wanted = static_cast<std::int64_t>(_currentWeaponIndex) + (isAdd ? 1 : -1);
   const auto count = static_cast<std::int32_t>(_weaponsList.size());
+  _currentWeaponIndex = engine::Mathf::ClampToInt32(wanted);
   if (_currentWeaponIndex < 0) _currentWeaponIndex = 0;
   if (_currentWeaponIndex >= count) _currentWeaponIndex = count - 1;
-  services().store->SetInt(PrefsKeys::WEAPON_LEVEL, _currentWeaponIndex);
+  services().store().SetInt(PrefsKeys::WEAPON_LEVEL, _currentWeaponIndex);
   SetWeapon();
-  if (onChangeWithIsMax)
-    onChangeWithIsMax(WeaponChange(_currentWeaponIndex >= count, CurrentWeapon().Name()));
+  if (!onChangeWithIsMax) return;
+  const Weapon* weapon = CurrentWeapon();
+  onChangeWithIsMax(WeaponChange(_currentWeaponIndex >= count, weapon ? weapon->Name() : std::string()));
 }
 
 void Player::RotateKnife() {
@@ -212,10 +222,9 @@ void Player::OnTriggerBoss(Boss& boss) {
 }
 
 void Player::ShowBossWin() {
-  if (engine::AnalyticsClient* analytics = services().analytics) {
-    const int level = SavedProgress(*services().store).Level();
-    analytics->ProgressionEvent(engine::ProgressionStatus::Complete, "Level_" + std::to_string(level), 0);
-  }
+  const int level = SavedProgress(services().store()).Level();
+  services().analytics().ProgressionEvent(engine::ProgressionStatus::Complete, "Level_" + std::to_string(level),
+                                          std::optional<int>(0));
   Global::screensManager->gameWinScreen->Show(true, {});
   Global::screensManager->gamePlayScreen->Hide(true, {});
 }

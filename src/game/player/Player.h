@@ -48,7 +48,8 @@ class Player : public engine::Behaviour<Player> {
   void SetFire(bool isFire);
   // Shows the current weapon only; an index outside the list hides them all.
   void SetWeapon();
-  Weapon& CurrentWeapon() const;
+  // The weapon shown, or none while a saved index outside the list hides them all.
+  const Weapon* CurrentWeapon() const;
   // One weapon up or down, kept within the list and saved.
   void ChangeWeapon(bool isAdd, WeaponChangeEvent onChangeWithIsMax);
   // Spins the knife for the mode and the side of the road; a run lost to a brick keeps it still.

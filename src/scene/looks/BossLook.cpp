@@ -108,23 +108,34 @@ void Figure(const Parts& look) {
   Spoon(Arm(figure, false, skin));
 }
 
-constexpr engine::Color kConfettiColors[] = {
-    {1, 0.3f, 0.35f, 1},    {1, 0.82f, 0.2f, 1}, {0.25f, 0.75f, 1, 1},
-    {0.45f, 0.9f, 0.3f, 1}, {0.85f, 0.4f, 1, 1},
+// Each burst in colours of its own, so the four pops read as four: reds, golds, blues, greens.
+constexpr engine::Color kConfettiColors[kBossConfettiCount][3] = {
+    {{1, 0.3f, 0.35f, 1}, {1, 0.55f, 0.65f, 1}, {0.85f, 0.1f, 0.2f, 1}},
+    {{1, 0.82f, 0.2f, 1}, {1, 0.95f, 0.55f, 1}, {1, 0.6f, 0.1f, 1}},
+    {{0.25f, 0.75f, 1, 1}, {0.6f, 0.9f, 1, 1}, {0.55f, 0.4f, 1, 1}},
+    {{0.45f, 0.9f, 0.3f, 1}, {0.75f, 1, 0.5f, 1}, {0.15f, 0.75f, 0.55f, 1}},
 };
 constexpr Vector3 kConfettiPlaces[kBossConfettiCount] = {
     {-0.6f, 0.3f, -0.25f}, {0.6f, 0.3f, -0.25f}, {-0.4f, 1.3f, 0.05f}, {0.4f, 1.3f, 0.05f}};
 
+// Each burst leans out to its side and towards the runner, where the finale's camera looks from.
+constexpr float kConfettiLeanOut = 32;
+constexpr float kConfettiLeanForward = -28;
+
 void Confetti(engine::Scene& scene, const Parts& look, int index) {
-  const Parts place = look.Group("confetti " + std::to_string(index), {kConfettiPlaces[index]});
+  const Vector3 at = kConfettiPlaces[index];
+  const Vector3 lean{kConfettiLeanForward, 0, at.x < 0 ? kConfettiLeanOut : -kConfettiLeanOut};
+  const Parts place = look.Group("confetti " + std::to_string(index), {at, lean});
   auto& burst = place.root().AddComponent<engine::ParticleSystem>();
   burst.kind = engine::ParticleKind::Confetti;
-  burst.colors.assign(std::begin(kConfettiColors), std::end(kConfettiColors));
-  burst.count = 80;
-  burst.lifetime = 2.5f;
-  burst.speed = 7;
-  burst.size = 0.12f;
-  burst.gravity = 0.35f;
+  burst.colors.assign(std::begin(kConfettiColors[index]), std::end(kConfettiColors[index]));
+  // As many as an effect holds, thrown high and wide and drifting down slowly: together the four
+  // fill the finale's view.
+  burst.count = static_cast<int>(engine::ParticleSystem::kMaxParticles);
+  burst.lifetime = 3.5f;
+  burst.speed = 9;
+  burst.size = 0.3f;
+  burst.gravity = 0.22f;
   burst.playOnAwake = false;
   auto& pop = place.root().AddComponent<engine::AudioSource>();
   pop.clip = &Palette::Of(scene).confettiClip(index);

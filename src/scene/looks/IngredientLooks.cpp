@@ -1,5 +1,7 @@
 #include "scene/looks/IngredientLooks.h"
 
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,26 @@
 
 namespace scene {
 namespace {
+
+constexpr std::string_view kLookPrefix = "look ";
+
+constexpr std::array<IngredientJuice, kIngredientLookCount> kJuices = {{
+    {Paint::Tomato, Paint::TomatoFlesh, Paint::SeedYellow},
+    {Paint::Orange, Paint::OrangeFlesh, Paint::Pith},
+    {Paint::Lemon, Paint::LemonFlesh, Paint::Pith},
+    {Paint::Apple, Paint::AppleFlesh, Paint::LemonFlesh},
+    {Paint::WatermelonRind, Paint::WatermelonFlesh, Paint::SeedBlack},
+    {Paint::Banana, Paint::BananaFlesh, Paint::LemonFlesh},
+    {Paint::Carrot, Paint::CarrotCore, Paint::OrangeFlesh},
+    {Paint::Cucumber, Paint::CucumberFlesh, Paint::SeedYellow},
+    {Paint::Eggplant, Paint::EggplantFlesh, Paint::Leaf},
+    {Paint::Pepper, Paint::PepperFlesh, Paint::SeedYellow},
+    {Paint::Onion, Paint::OnionFlesh, Paint::Pith},
+    {Paint::MushroomCap, Paint::MushroomStem, Paint::StemBrown},
+    {Paint::Strawberry, Paint::StrawberryFlesh, Paint::SeedYellow},
+    {Paint::Corn, Paint::CornHusk, Paint::SeedYellow},
+    {Paint::Broccoli, Paint::BroccoliStalk, Paint::Leaf},
+}};
 
 // A bigger one behind and a smaller one in front, turned differently so they do not look copied.
 void Pair(const Parts& look, IngredientShape shape) {
@@ -36,11 +58,30 @@ engine::GameObject& BuildIngredientLooks(engine::Scene&, engine::GameObject& par
   }
   const Parts model = Parts(parent).Group("model");
   for (std::size_t index = 0; index < kIngredientNames.size(); ++index) {
-    const Parts look = model.Group("look " + std::to_string(index));
+    const Parts look = model.Group(std::string(kLookPrefix) + std::to_string(index));
     BuildLook(look.Group(kIngredientNames[index]), index, variant);
     look.root().SetActive(index == 0);
   }
   return model.root();
+}
+
+const IngredientJuice& JuiceOf(int look) {
+  if (look < 0 || look >= kIngredientLookCount) {
+    throw std::out_of_range("ingredient looks: no look " + std::to_string(look) + " to cut");
+  }
+  return kJuices[static_cast<std::size_t>(look)];
+}
+
+int LookIndexOf(std::string_view objectName) {
+  if (!objectName.starts_with(kLookPrefix)) return -1;
+  const std::string_view digits = objectName.substr(kLookPrefix.size());
+  int look = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), look);
+  if (error != std::errc{} || end != digits.data() + digits.size() || look < 0 ||
+      look >= kIngredientLookCount) {
+    return -1;
+  }
+  return look;
 }
 
 }  // namespace scene

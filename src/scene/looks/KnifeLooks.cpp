@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,19 @@ constexpr float kBladeThickness = 0.016f;
 constexpr float kHandleThickness = 0.04f;
 // Handles and blades start a little off the hub, where the guard or bolster sits.
 constexpr float kCollar = 0.015f;
+// The glowing outline round a blade: how far it shows beyond the blade's edges, and its thickness.
+constexpr float kRimWidth = 0.045f;
+constexpr float kRimThickness = 0.006f;
+
+// A blade part with a bright backing a little larger than it, just behind it as the run camera
+// sees it (the camera looks along +z), so the blade reads as outlined.
+void Rimmed(const Parts& knife, std::string name, const Part& blade, Paint paint) {
+  knife.Add(name, blade, paint);
+  Part rim = blade;
+  rim.size = {blade.size.x + kRimWidth, blade.size.y + kRimWidth, kRimThickness};
+  rim.centre.z += blade.size.z / 2 + kRimThickness / 2;
+  knife.Add(std::move(name) + " rim", rim.Flat(), Paint::KnifeRim);
+}
 
 void Handle(const Parts& knife, Paint paint, float width, float length) {
   knife.Add("handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}}, paint);
@@ -30,7 +44,7 @@ void Collar(const Parts& knife, Paint paint, float width) {
 // A flat blade from the collar out, with its bright cutting edge along +x.
 void Blade(const Parts& knife, Paint paint, float width, float length, float x = 0) {
   const float y = kCollar + length / 2;
-  knife.Add("blade", {Mesh::Box, {x, y, 0}, {width, length, kBladeThickness}}, paint);
+  Rimmed(knife, "blade", {Mesh::Box, {x, y, 0}, {width, length, kBladeThickness}}, paint);
   knife.Add("edge", {Mesh::Box, {x + width / 2 - 0.007f, y, 0}, {0.014f, length, kBladeThickness + 0.001f}},
             Paint::BladeEdge);
 }
@@ -38,11 +52,11 @@ void Blade(const Parts& knife, Paint paint, float width, float length, float x =
 // A square turned on its corner closes the blade in a point.
 void PointedTip(const Parts& knife, Paint paint, float width, float y, float x = 0) {
   const float side = width * 0.7f;
-  knife.Add("tip", {Mesh::Box, {x, y, 0}, {side, side, kBladeThickness}, {0, 0, 45}}, paint);
+  Rimmed(knife, "tip", {Mesh::Box, {x, y, 0}, {side, side, kBladeThickness}, {0, 0, 45}}, paint);
 }
 
 void RoundTip(const Parts& knife, Paint paint, float width, float y) {
-  knife.Add("tip", {Mesh::Sphere, {0, y, 0}, {width, width * 1.2f, kBladeThickness}}, paint);
+  Rimmed(knife, "tip", {Mesh::Sphere, {0, y, 0}, {width, width * 1.2f, kBladeThickness}}, paint);
 }
 
 void Gem(const Parts& knife, std::string name, Paint paint, Vector3 at, float size) {
@@ -58,28 +72,49 @@ void CurvedBlade(const Parts& knife, Paint paint, float width, float segmentLeng
     const float radians = turn * engine::Mathf::Deg2Rad;
     const Vector3 along{-std::sin(radians), std::cos(radians), 0};
     const float taper = 1 - 0.12f * static_cast<float>(i);
-    knife.Add("blade " + std::to_string(i),
-              {Mesh::Box,
-               start + along * (segmentLength / 2),
-               {width * taper, segmentLength, kBladeThickness},
-               {0, 0, turn}},
-              paint);
+    Rimmed(knife, "blade " + std::to_string(i),
+           {Mesh::Box,
+            start + along * (segmentLength / 2),
+            {width * taper, segmentLength, kBladeThickness},
+            {0, 0, turn}},
+           paint);
     start = start + along * segmentLength;
   }
 }
 
+// Stacked blade pieces, each narrower than the one below, their backs in line: a blade that is
+// broad at the heel and tapers to its point.
+void TaperedBlade(const Parts& knife, Paint paint, std::initializer_list<float> widths, float pieceLength) {
+  const float back = -*widths.begin() / 2;
+  float y = kCollar;
+  int piece = 0;
+  for (float width : widths) {
+    const float x = back + width / 2;
+    Rimmed(knife, "blade " + std::to_string(piece++),
+           {Mesh::Box, {x, y + pieceLength / 2, 0}, {width, pieceLength, kBladeThickness}}, paint);
+    knife.Add("edge " + std::to_string(piece),
+              {Mesh::Box,
+               {x + width / 2 - 0.007f, y + pieceLength / 2, 0},
+               {0.014f, pieceLength, kBladeThickness + 0.001f}},
+              Paint::BladeEdge);
+    y += pieceLength;
+  }
+  const float last = *(widths.end() - 1);
+  PointedTip(knife, paint, last, y, back + last / 2);
+}
+
 void KitchenKnife(const Parts& knife) {
-  Handle(knife, Paint::HandleBlack, 0.055f, 0.2f);
-  Collar(knife, Paint::BladeDark, 0.07f);
-  Blade(knife, Paint::BladeSteel, 0.07f, 0.3f);
-  PointedTip(knife, Paint::BladeSteel, 0.07f, 0.315f, 0.008f);
+  Handle(knife, Paint::HandleBlack, 0.06f, 0.2f);
+  Collar(knife, Paint::BladeDark, 0.08f);
+  Blade(knife, Paint::BladeSteel, 0.095f, 0.2f);
+  PointedTip(knife, Paint::BladeSteel, 0.095f, 0.215f, 0.012f);
 }
 
 void Santoku(const Parts& knife) {
   Handle(knife, Paint::HandleLightWood, 0.06f, 0.2f);
   Collar(knife, Paint::BladeDark, 0.08f);
-  Blade(knife, Paint::BladeSteel, 0.095f, 0.3f);
-  RoundTip(knife, Paint::BladeSteel, 0.095f, 0.315f);
+  Blade(knife, Paint::BladeSteel, 0.16f, 0.24f);
+  RoundTip(knife, Paint::BladeSteel, 0.16f, 0.255f);
   for (int i = 0; i < 3; ++i) {
     knife.Add("dimple " + std::to_string(i),
               {Mesh::Sphere, {0.02f, 0.08f + 0.08f * static_cast<float>(i), 0}, {0.02f, 0.03f, 0.018f}},
@@ -95,9 +130,8 @@ void ChefsKnife(const Parts& knife) {
         {Mesh::Cylinder, {0, -0.05f - 0.07f * static_cast<float>(i), 0}, {0.02f, 0.045f, 0.02f}, {90, 0, 0}},
         Paint::Metal);
   }
-  Collar(knife, Paint::BladeDark, 0.08f);
-  Blade(knife, Paint::BladeSteel, 0.085f, 0.38f);
-  PointedTip(knife, Paint::BladeSteel, 0.085f, 0.395f, 0.012f);
+  Collar(knife, Paint::BladeDark, 0.16f);
+  TaperedBlade(knife, Paint::BladeSteel, {0.15f, 0.12f, 0.09f, 0.06f}, 0.1f);
 }
 
 void Cleaver(const Parts& knife) {
@@ -108,26 +142,32 @@ void Cleaver(const Parts& knife) {
             Paint::HandleBlack);
 }
 
+// A long, even blade with big teeth along its edge and a rounded end, on a short handle.
 void BreadKnife(const Parts& knife) {
-  Handle(knife, Paint::HandleWood, 0.055f, 0.22f);
-  Collar(knife, Paint::BladeDark, 0.065f);
-  Blade(knife, Paint::BladeSteel, 0.055f, 0.44f);
-  for (int i = 0; i < 8; ++i) {
+  Handle(knife, Paint::HandleWood, 0.06f, 0.14f);
+  Collar(knife, Paint::BladeDark, 0.075f);
+  Blade(knife, Paint::BladeSteel, 0.075f, 0.5f);
+  for (int i = 0; i < 9; ++i) {
     knife.Add("tooth " + std::to_string(i),
               {Mesh::Box,
-               {0.028f, 0.05f + 0.05f * static_cast<float>(i), 0},
-               {0.02f, 0.02f, kBladeThickness},
+               {0.0375f, 0.05f + 0.052f * static_cast<float>(i), 0},
+               {0.035f, 0.035f, kBladeThickness},
                {0, 0, 45}},
               Paint::BladeEdge);
   }
-  RoundTip(knife, Paint::BladeSteel, 0.055f, 0.455f);
+  RoundTip(knife, Paint::BladeSteel, 0.075f, 0.515f);
 }
 
+// Its blade widens towards a broad, clipped end, and its grip ends in a hook.
 void Machete(const Parts& knife) {
   Handle(knife, Paint::MacheteGrip, 0.065f, 0.22f);
+  knife.Add("hook", {Mesh::Box, {0.04f, -0.23f, 0}, {0.11f, 0.05f, kHandleThickness}, {0, 0, -30}},
+            Paint::MacheteGrip);
   Collar(knife, Paint::BladeDark, 0.1f);
-  Blade(knife, Paint::BladeSteel, 0.12f, 0.44f, 0.01f);
-  PointedTip(knife, Paint::BladeSteel, 0.12f, 0.46f, 0.02f);
+  Blade(knife, Paint::BladeSteel, 0.09f, 0.26f);
+  Rimmed(knife, "belly", {Mesh::Box, {0.03f, 0.37f, 0}, {0.17f, 0.2f, kBladeThickness}}, Paint::BladeSteel);
+  Rimmed(knife, "clip", {Mesh::Box, {0.06f, 0.47f, 0}, {0.12f, 0.1f, kBladeThickness}, {0, 0, 35}},
+         Paint::BladeSteel);
 }
 
 void Scimitar(const Parts& knife) {
@@ -149,13 +189,17 @@ void Katana(const Parts& knife) {
   CurvedBlade(knife, Paint::BladeSteel, 0.045f, 0.15f, 4, 3);
 }
 
+// A short leaf-shaped blade over a wide cross-guard with rubies at its ends.
 void GoldenDagger(const Parts& knife) {
-  Handle(knife, Paint::HandleBlack, 0.05f, 0.18f);
-  Gem(knife, "pommel", Paint::Ruby, {0, -0.2f, 0}, 0.06f);
-  Collar(knife, Paint::Gold, 0.18f);
+  Handle(knife, Paint::HandleBlack, 0.05f, 0.16f);
+  Gem(knife, "pommel", Paint::Ruby, {0, -0.2f, 0}, 0.08f);
+  Collar(knife, Paint::Gold, 0.34f);
+  for (float side : {-1.0f, 1.0f}) {
+    Gem(knife, side < 0 ? "guard gem left" : "guard gem right", Paint::Ruby, {0.17f * side, 0, 0}, 0.07f);
+  }
   Gem(knife, "jewel", Paint::Ruby, {0, 0, 0}, 0.05f);
-  Blade(knife, Paint::Gold, 0.08f, 0.28f);
-  PointedTip(knife, Paint::Gold, 0.08f, 0.295f);
+  Blade(knife, Paint::Gold, 0.07f, 0.12f);
+  Rimmed(knife, "leaf", {Mesh::Box, {0, 0.24f, 0}, {0.17f, 0.17f, kBladeThickness}, {0, 0, 45}}, Paint::Gold);
 }
 
 void CrystalSword(const Parts& knife) {
@@ -166,7 +210,7 @@ void CrystalSword(const Parts& knife) {
     Gem(knife, side < 0 ? "gem left" : "gem right", Paint::Crystal, {0.12f * side, 0, 0}, 0.05f);
   }
   const float length = 0.5f;
-  knife.Add("blade", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.1f, length, 0.02f}}, Paint::Crystal);
+  Rimmed(knife, "blade", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.1f, length, 0.02f}}, Paint::Crystal);
   knife.Add("core", {Mesh::Box, {0, kCollar + length / 2, 0}, {0.03f, length - 0.04f, 0.022f}},
             Paint::CrystalCore);
   PointedTip(knife, Paint::Crystal, 0.1f, kCollar + length);
@@ -186,7 +230,7 @@ engine::GameObject& BuildKnifeLook(engine::Scene&, engine::GameObject& parent, i
     throw std::invalid_argument("knife looks: no knife " + std::to_string(knife) + " (there are " +
                                 std::to_string(kKnifeLookCount) + ")");
   }
-  const Parts look = Parts(parent).Group("knife look");
+  const Parts look = Parts(parent).Group("knife look", {{}, {}, kKnifeLookScale});
   kKnifeShapes[static_cast<std::size_t>(knife)](look);
   return look.root();
 }

@@ -112,6 +112,8 @@ constexpr PaintEntry kPaints[] = {
     {Paint::BalloonRed, "Red balloon", 0xFF4D4D},
     {Paint::BalloonBlue, "Blue balloon", 0x3DA5FF},
     {Paint::BalloonYellow, "Yellow balloon", 0xFFD23F},
+    {Paint::Meadow, "Meadow", 0xB9C99E},
+    {Paint::MeadowHill, "Meadow hill", 0x93AE84},
     {Paint::Skin, "Skin", 0xFFCFA3},
     {Paint::Cheek, "Cheek", 0xFF9AA2},
     {Paint::Hair, "Hair", 0x5B3A1E},
@@ -134,6 +136,7 @@ constexpr PaintEntry kPaints[] = {
     {Paint::SabreGrip, "Sabre grip", 0x9E1B32},
     {Paint::Crystal, "Crystal", 0x7DF9FF},
     {Paint::CrystalCore, "Crystal core", 0xE3FEFF},
+    {Paint::KnifeRim, "Knife rim", 0xFFF1A8},
 };
 
 constexpr bool InPaintOrder() {
@@ -193,6 +196,8 @@ Palette::Palette() {
     paints_[static_cast<std::size_t>(entry.paint)] =
         std::make_shared<engine::Material>(FromRgb(entry.rgb), entry.name);
   }
+  // The knife's outline glows, so it reads against the runner and the road in any light.
+  paints_[static_cast<std::size_t>(Paint::KnifeRim)]->emission = {0.8f, 0.7f, 0.35f, 1};
   for (const NamedRgb& entry : kObstacleBricks) {
     obstacleBricks_.push_back(std::make_shared<engine::Material>(FromRgb(entry.rgb), entry.name));
   }

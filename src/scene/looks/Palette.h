@@ -117,6 +117,8 @@ enum class Paint {
   BalloonRed,
   BalloonBlue,
   BalloonYellow,
+  Meadow,
+  MeadowHill,
   // Runner
   Skin,
   Cheek,
@@ -141,9 +143,10 @@ enum class Paint {
   SabreGrip,
   Crystal,
   CrystalCore,
+  KnifeRim,
 };
 
-inline constexpr std::size_t kPaintCount = static_cast<std::size_t>(Paint::CrystalCore) + 1;
+inline constexpr std::size_t kPaintCount = static_cast<std::size_t>(Paint::KnifeRim) + 1;
 
 // The scene's materials and the boss's confetti sounds, made once per scene and shared by every
 // look built in it. It lives as long as the scene, so audio sources may point at its clips.

@@ -13,7 +13,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kSlabDepth = 0.5f;
 constexpr float kKerbBlock = 1.5f;
 constexpr float kKerbRise = 0.12f;
 constexpr float kDashLength = 1.5f;
@@ -42,7 +41,7 @@ void Kerbs(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
   const int blocks = static_cast<int>(std::lround((stretch.to - stretch.from) / kKerbBlock));
   const float width = kRoadOuterHalfWidth - kRoadWidth / 2 - 2 * stretch.kerbInset;
   const float x = (kRoadWidth / 2 + kRoadOuterHalfWidth) / 2;
-  const float height = kSlabDepth + kKerbRise - 2 * stretch.kerbInset;
+  const float height = kRoadSlabDepth + kKerbRise - 2 * stretch.kerbInset;
   for (int i = 0; i < blocks; ++i) {
     const float z = stretch.from + kKerbBlock * (i + 0.5f);
     const Paint paint = (i % 2 == 0) ? style.kerb : style.kerbAlternate;
@@ -85,8 +84,8 @@ void LaneMarkings(const Parts& road, const Stretch& stretch, const RoadStyle& st
 void RoadStretch(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
   const float length = stretch.to - stretch.from;
   Part slab{Mesh::Box,
-            {0, stretch.top - kSlabDepth / 2, stretch.from + length / 2},
-            {kRoadWidth, kSlabDepth, length}};
+            {0, stretch.top - kRoadSlabDepth / 2, stretch.from + length / 2},
+            {kRoadWidth, kRoadSlabDepth, length}};
   road.Add("road", slab.Flat(), style.road);
   Kerbs(road, stretch, style);
   LaneMarkings(road, stretch, style);
@@ -118,12 +117,12 @@ RoadStyle ElementStyle(int variant) {
   }
 }
 
-constexpr float kArenaRadius = 5;
-constexpr float kArenaTop = 0.03f;
-
 void ArenaFloor(const Parts& arena) {
   const float across = 2 * kArenaRadius;
-  arena.Add("rim", {Mesh::Cylinder, {0, -0.15f, 0}, {across + 0.6f, 0.3f, across + 0.6f}}, Paint::ArenaRim);
+  arena.Add(
+      "rim",
+      {Mesh::Cylinder, {0, -0.15f, 0}, {across + 2 * kArenaRimWidth, 0.3f, across + 2 * kArenaRimWidth}},
+      Paint::ArenaRim);
   arena.Add("floor", Part{Mesh::Cylinder, {0, kArenaTop - 0.15f, 0}, {across, 0.3f, across}}.Flat(),
             Paint::ArenaFloor);
   // A ring painted on the floor: a disc of the rim's colour under a smaller one of the floor's.
@@ -161,7 +160,7 @@ engine::GameObject& BuildRoadElementLook(engine::Scene&, engine::GameObject& par
 
 engine::GameObject& BuildStartRoadLook(engine::Scene&, engine::GameObject& parent) {
   const Parts road = Parts(parent).Group("start road look");
-  RoadStretch(road, {-13, 26, 0}, {});
+  RoadStretch(road, {kStartRoadFrom, kStartRoadTo, 0}, {});
   road.Add("start line", Part{Mesh::Box, {0, 0.008f, 1.5f}, {kRoadWidth, 0.012f, 0.4f}}.Flat(),
            Paint::LaneStripe);
   return road.root();
@@ -169,7 +168,7 @@ engine::GameObject& BuildStartRoadLook(engine::Scene&, engine::GameObject& paren
 
 engine::GameObject& BuildBossArenaLook(engine::Scene&, engine::GameObject& parent) {
   const Parts arena = Parts(parent).Group("boss arena look");
-  RoadStretch(arena, {-8, -2, -0.005f, 0.005f}, {});
+  RoadStretch(arena, {kArenaRoadFrom, kArenaRoadTo, kArenaRoadTop, 0.005f}, {});
   ArenaFloor(arena);
   ArenaPosts(arena);
   return arena.root();

@@ -9,9 +9,9 @@ class Scene;
 
 namespace scene {
 
-// Where the knife spins, in the runner's space: just in front of the tray, low enough that the
-// longest blade sweeps the ingredients on the road.
-inline constexpr engine::Vector3 kKnifeHub{0, 0.72f, 0.66f};
+// Where the knife spins, in the runner's space: just in front of the tray at chest height, so the
+// longest blade sweeps the ingredients on the road and shows above and beside the runner.
+inline constexpr engine::Vector3 kKnifeHub{0, 0.9f, 0.7f};
 
 // A cheerful little cook about 1.35 units tall, standing on y = 0 and facing the road ahead (+z),
 // with both arms reaching forwards to hold the tray. Returns the look's root.

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "game/managers/SoundsManager.h"
 #include "game/ui/CanvasGroupAlphaAnimType.h"
 #include "game/ui/buttons/CustomButton.h"
 #include "game/ui/screens/GameOverScreen.h"
@@ -11,6 +12,7 @@ game::GameOverScreen& BuildLossScreen(engine::Scene& scene, engine::GameObject& 
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Loss screen", Rgb(0x000000, 0.35f));
   auto& loss = frame.root.AddComponent<game::GameOverScreen>();
   loss.Init(game::CanvasGroupAlphaAnimType::Disabled);
+  AddAppearanceSound(scene, frame.root, &game::SoundsManager::PlayGameLostSound);
   loss.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
   AddHeadline(scene, frame.panel, "OUCH!", Rgb(0xFF5A5A));
   AddLabel(scene, frame.panel, "reason", "A wall stopped your knife. Try again!",

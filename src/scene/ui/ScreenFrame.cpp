@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/managers/SoundsManager.h"
 #include "game/ui/safearea/SafeAreaPanel.h"
+#include "scene/SoundBank.h"
+#include "scene/ui/AppearanceSound.h"
 
 namespace scene {
 namespace {
@@ -43,6 +46,13 @@ LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, st
                              std::string caption, engine::Color face) {
   return AddButton(scene, panel, std::move(name), std::move(caption), UiPlace::Bottom(280, {640, 180}), face,
                    80);
+}
+
+void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
+                        void (game::SoundsManager::*sound)()) {
+  auto& appearance = screen.AddComponent<AppearanceSound>();
+  appearance.sound = sound;
+  appearance.delaySeconds = SoundBank::Of(scene).Get(SoundBank::Sound::WallGameOver).lengthSeconds;
 }
 
 }  // namespace scene

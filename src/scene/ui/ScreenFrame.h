@@ -10,6 +10,9 @@ class GameObject;
 class Scene;
 class Text;
 }  // namespace engine
+namespace game {
+class SoundsManager;
+}
 
 namespace scene {
 
@@ -38,5 +41,10 @@ engine::Text& AddHeadline(engine::Scene& scene, engine::GameObject& panel, std::
 // The one large button at the bottom of a screen.
 LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, std::string name,
                              std::string caption, engine::Color face);
+
+// Plays a sound of the sounds manager each time the screen appears, once the crash of a run that
+// ended against a wall has rung out on the shared source.
+void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
+                        void (game::SoundsManager::*sound)());
 
 }  // namespace scene

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQueries.h"
+#include "game/managers/Global.h"
+#include "game/managers/SoundsManager.h"
 #include "game/ui/buttons/CustomButton.h"
 
 namespace scene {
@@ -125,6 +127,8 @@ LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::
   auto& button = object.AddComponent<game::CustomButton>();
   button.SetTargetGraphic(&background);
   button.SetColors(ButtonColors());
+  // Bound before the screens bind their own listeners, so the click sounds before what it does.
+  button.onClick.AddListener([] { game::Global::soundsManager->PlayButtonClickSound(); });
   engine::Text& label =
       AddLabel(scene, object, "caption", std::move(caption), UiPlace::Fill(8), {captionSize});
   return {button, label};

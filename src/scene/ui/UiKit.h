@@ -88,7 +88,8 @@ engine::Image& AddImage(engine::Scene& scene, engine::GameObject& parent, std::s
 // A horizontal bar that the game fills from the left.
 engine::Image& AddFillBar(engine::Scene& scene, engine::GameObject& parent, std::string name,
                           const UiPlace& place, engine::Color color);
-// A coloured button with its caption; pressing it darkens the face and the caption alike.
+// A coloured button with its caption; pressing it darkens the face and the caption alike, and a
+// click plays the button click.
 LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
                          std::string caption, const UiPlace& place, engine::Color face, int captionSize);
 

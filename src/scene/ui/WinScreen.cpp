@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/managers/SoundsManager.h"
 #include "game/ui/CanvasGroupAlphaAnimType.h"
 #include "game/ui/buttons/CustomButton.h"
 #include "game/ui/screens/GameWinScreen.h"
@@ -42,6 +43,7 @@ game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& ca
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Win screen", Rgb(0x000000, 0.35f));
   auto& win = frame.root.AddComponent<game::GameWinScreen>();
   win.Init(game::CanvasGroupAlphaAnimType::Disabled);
+  AddAppearanceSound(scene, frame.root, &game::SoundsManager::PlayGameWinSound);
   win.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
   AddHeadline(scene, frame.panel, "LEVEL COMPLETE!", kGold);
   AddRewards(scene, frame.panel, play);

@@ -1,6 +1,6 @@
 #include "app/desktop/gl/FramePixels.h"
 
-#include <epoxy/gl.h>
+#include "app/desktop/gl/Gl.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/desktop/gl/Gl.h"
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "app/desktop/gl/GlProgram.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,11 @@ std::string ProgramLog(GLuint program) {
   return log.data();
 }
 
-GLuint Compile(std::string_view programName, GLenum stage, std::string_view source) {
+GLuint Compile(std::string_view programName, GLenum stage, const std::string& prologue, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
-  const char* text = source.data();
-  const auto length = static_cast<GLint>(source.size());
-  glShaderSource(shader, 1, &text, &length);
+  const std::array<const char*, 2> texts{prologue.data(), source.data()};
+  const std::array<GLint, 2> lengths{static_cast<GLint>(prologue.size()), static_cast<GLint>(source.size())};
+  glShaderSource(shader, 2, texts.data(), lengths.data());
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -41,11 +42,12 @@ GLuint Compile(std::string_view programName, GLenum stage, std::string_view sour
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
-  const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                     const std::string& prologue) {
+  const GLuint vertex = Compile(name, GL_VERTEX_SHADER, prologue, vertexSource);
   GLuint fragment = 0;
   try {
-    fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    fragment = Compile(name, GL_FRAGMENT_SHADER, prologue, fragmentSource);
   } catch (...) {
     glDeleteShader(vertex);
     throw;

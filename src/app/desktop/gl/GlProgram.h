@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/desktop/gl/Gl.h"
 
 #include <stdexcept>
 #include <string>
@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "app/desktop/gl/GlHandle.h"
+#include "app/desktop/gl/ShaderDialect.h"
 
 namespace app {
 
@@ -17,9 +18,12 @@ struct GlShaderError : std::runtime_error {
 };
 
 // A linked vertex + fragment program. The name says which program a compile error is about.
+// The sources have no #version line: the prologue for the context's shading language is put
+// before each.
 class GlProgram {
  public:
-  GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+  GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+            const std::string& prologue = CurrentShaderPrologue());
 
   void Use() const { glUseProgram(program_.get()); }
   GLuint get() const { return program_.get(); }

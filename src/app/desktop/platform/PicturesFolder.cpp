@@ -16,6 +16,12 @@ std::string Variable(const EnvironmentLookup& environment, const char* name) {
   return value ? value : "";
 }
 
+// The XDG rules say a relative path in these variables is invalid and to be ignored.
+std::string AbsoluteVariable(const EnvironmentLookup& environment, const char* name) {
+  std::string value = Variable(environment, name);
+  return value.starts_with('/') ? value : "";
+}
+
 // user-dirs.dirs values are quoted and either absolute or start with $HOME.
 std::optional<std::filesystem::path> ExpandUserDir(std::string value, const std::string& home) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -44,7 +50,7 @@ std::optional<std::filesystem::path> PicturesFromUserDirs(const std::filesystem:
 
 std::optional<std::filesystem::path> UserDirsFile(const EnvironmentLookup& environment,
                                                   const std::string& home) {
-  if (const std::string config = Variable(environment, "XDG_CONFIG_HOME"); !config.empty()) {
+  if (const std::string config = AbsoluteVariable(environment, "XDG_CONFIG_HOME"); !config.empty()) {
     return std::filesystem::path(config) / "user-dirs.dirs";
   }
   if (home.empty()) return std::nullopt;
@@ -54,7 +60,7 @@ std::optional<std::filesystem::path> UserDirsFile(const EnvironmentLookup& envir
 }  // namespace
 
 std::filesystem::path PicturesFolder(const EnvironmentLookup& environment) {
-  if (const std::string pictures = Variable(environment, "XDG_PICTURES_DIR"); !pictures.empty()) {
+  if (const std::string pictures = AbsoluteVariable(environment, "XDG_PICTURES_DIR"); !pictures.empty()) {
     return std::filesystem::path(pictures) / kGameFolder;
   }
   const std::string home = Variable(environment, "HOME");

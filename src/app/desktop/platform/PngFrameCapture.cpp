@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "app/FileWrites.h"
+
 namespace app {
 namespace {
 
@@ -24,25 +26,23 @@ std::vector<std::uint8_t> OpaqueRgb(const FramePixels& frame) {
   return rgb;
 }
 
-// Writes beside the target under a hidden name, then renames: the target is whole or absent.
+void AppendBytes(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
 // Returns what went wrong, or an empty string.
 std::string WritePng(const std::filesystem::path& target, const FramePixels& frame) {
   const auto pixelCount = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
   if (frame.width <= 0 || frame.height <= 0 || frame.rgba.size() != pixelCount * 4) {
     return "the frame's pixels do not match its size";
   }
-  const std::filesystem::path partial = target.parent_path() / ("." + target.filename().string() + ".part");
   const std::vector<std::uint8_t> rgb = OpaqueRgb(frame);
-  std::error_code ignored;
-  if (stbi_write_png(partial.c_str(), frame.width, frame.height, 3, rgb.data(), frame.width * 3) == 0) {
-    std::filesystem::remove(partial, ignored);
-    return "cannot write " + partial.string();
+  std::string png;
+  const int width = frame.width;
+  if (stbi_write_png_to_func(AppendBytes, &png, width, frame.height, 3, rgb.data(), width * 3) == 0) {
+    return "cannot encode " + target.string();
   }
-  std::error_code error;
-  std::filesystem::rename(partial, target, error);
-  if (!error) return {};
-  std::filesystem::remove(partial, ignored);
-  return "cannot rename " + partial.string() + ": " + error.message();
+  return ReplaceWhole(target, png);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/InstanceBatcher.h"
 #include "app/desktop/render/ParticleDrawer.h"
+#include "app/desktop/render/ShadowCasters.h"
 #include "app/desktop/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Model.h"
@@ -51,12 +52,18 @@ MeshCut CutFor(engine::PrimitiveMesh mesh, float pixelRadius) {
   return {mesh, coarse ? MeshDetail::Coarse : MeshDetail::Full};
 }
 
+// Models whose origin lies this near the road stand on it (the ingredients) and cast a shadow a
+// little narrower than their bounds.
+constexpr float kStandingHeight = 0.5f;
+constexpr float kModelShadowShare = 0.8f;
+constexpr float kModelDarkness = 0.55f;
+
 const engine::Material& MaterialOr(const engine::Material* material, const engine::Material& fallback) {
   return material ? *material : fallback;
 }
 
 void CollectRenderers(const engine::RenderRegistry& registry, const CameraView& view,
-                      const engine::Material& fallback, InstanceBatcher& batcher) {
+                      const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
   WorldPoseCache poses;
   for (const engine::MeshRenderer* renderer : registry.renderers()) {
     const WorldPose pose = poses.Of(renderer->transform());
@@ -68,17 +75,21 @@ void CollectRenderers(const engine::RenderRegistry& registry, const CameraView& 
     if (pixels < kUnseenBelowPixels) continue;
     batcher.Add(CutFor(renderer->mesh, pixels), pose.Matrix(),
                 MaterialOr(renderer->sharedMaterial().get(), fallback), depth);
+    shadows.AddRenderer(*renderer, pose);
   }
 }
 
 void CollectModels(const engine::RenderRegistry& registry, const CameraView& view,
-                   const engine::Material& fallback, InstanceBatcher& batcher) {
+                   const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
   WorldPoseCache poses;
   for (const engine::ModelRenderer* renderer : registry.models()) {
     if (!renderer->model) continue;
     const WorldPose pose = poses.Of(renderer->transform());
     const glm::vec3 origin = ToGlm(pose.position);
-    if (!view.Sees(origin, BoundingRadius(*renderer->model) * LargestScale(pose.scale))) continue;
+    const float radius = BoundingRadius(*renderer->model) * LargestScale(pose.scale);
+    if (!view.Sees(origin, radius)) continue;
+    if (std::abs(origin.y) < kStandingHeight)
+      shadows.AddStanding(origin, radius * kModelShadowShare, kModelDarkness);
     const glm::mat4 world = pose.Matrix();
     const float depth = view.Depth(origin);
     const float pixelsPerUnit = view.PixelRadius(LargestScale(pose.scale), depth);
@@ -94,9 +105,9 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
 }  // namespace
 
 void CollectMeshes(const engine::RenderRegistry& registry, const CameraView& view,
-                   const engine::Material& fallback, InstanceBatcher& batcher) {
-  CollectRenderers(registry, view, fallback, batcher);
-  CollectModels(registry, view, fallback, batcher);
+                   const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
+  CollectRenderers(registry, view, fallback, batcher, shadows);
+  CollectModels(registry, view, fallback, batcher, shadows);
 }
 
 void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view,

@@ -7,7 +7,7 @@
 namespace app {
 
 std::string FoggedFragmentSource(std::string_view body) {
-  return std::string("#version 330 core\n").append(kFogFunction).append(body);
+  return std::string(kFogFunction).append(body);
 }
 
 void SetFogUniforms(GlProgram& program) {

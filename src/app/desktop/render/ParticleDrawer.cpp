@@ -32,15 +32,16 @@ ParticleDrawer::ParticleDrawer()
 void ParticleDrawer::Clear() { sprites_.Clear(); }
 
 void ParticleDrawer::Add(const engine::ParticleSystem& system, const CameraView& view) {
-  for (const engine::Particle& particle : system.particles()) {
-    const glm::vec3 centre = ToGlm(particle.position);
-    if (!view.Sees(centre, particle.size)) continue;
-    const float life =
-        particle.lifetime > 0 ? std::clamp(1 - particle.age / particle.lifetime, 0.0f, 1.0f) : 1;
-    const engine::Color colour = particle.color;
-    sprites_.Add({{centre, particle.size}, {colour.r, colour.g, colour.b, colour.a * life}},
-                 view.Depth(centre));
-  }
+  for (const engine::Particle& particle : system.particles()) Add(particle, view);
+}
+
+void ParticleDrawer::Add(const engine::Particle& particle, const CameraView& view) {
+  const glm::vec3 centre = ToGlm(particle.position);
+  if (!view.Sees(centre, particle.size)) return;
+  const float life = particle.lifetime > 0 ? std::clamp(1 - particle.age / particle.lifetime, 0.0f, 1.0f) : 1;
+  const engine::Color colour = particle.color;
+  sprites_.Add({{centre, particle.size}, {colour.r, colour.g, colour.b, colour.a * life}},
+               view.Depth(centre));
 }
 
 void ParticleDrawer::Draw(const CameraView& view) {

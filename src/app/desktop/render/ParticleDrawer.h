@@ -9,7 +9,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+struct Particle;
+}  // namespace engine
 
 namespace app {
 
@@ -23,6 +24,8 @@ class ParticleDrawer {
   void Clear();
   // Takes the system's particles that the view can see.
   void Add(const engine::ParticleSystem& system, const CameraView& view);
+  // One particle the renderer simulates itself, if the view can see it.
+  void Add(const engine::Particle& particle, const CameraView& view);
   // Blended over the world, farthest first, leaving the depth buffer as it was.
   void Draw(const CameraView& view);
 

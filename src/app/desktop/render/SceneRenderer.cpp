@@ -1,29 +1,54 @@
 #include "app/desktop/render/SceneRenderer.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "app/desktop/render/ApplyAnimatedPoses.h"
 #include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/CollectDrawables.h"
+#include "app/desktop/render/RunnerLookup.h"
 #include "app/desktop/render/SceneLighting.h"
 #include "app/desktop/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
+#include "scene/looks/IngredientLooks.h"
+#include "scene/looks/Palette.h"
 
 namespace app {
 namespace {
 
-constexpr std::string_view kRunnerName = "Player";
+constexpr std::string_view kFireFlamesName = "fire flames";
+// A little wider than the runner's shoulders.
+constexpr float kRunnerShadowRadius = 0.55f;
+// About the boss's girth at scale 1.
+constexpr float kBossShadowRadius = 0.45f;
+constexpr float kStandingDarkness = 0.6f;
 
-// The runner stands at the top of the scene: looking there spares a search through the thousands
-// of objects of a level.
-const engine::GameObject* FindRunner(engine::Scene& scene) {
-  for (const engine::GameObject* root : scene.RootObjects()) {
-    if (root->name() == kRunnerName && root->activeInHierarchy() && !root->isDestroying()) return root;
+// The runner's flames burn while fire mode lasts.
+bool InFireMode(const engine::GameObject& runner) {
+  const engine::GameObject* flames = ChildNamed(runner, kFireFlamesName);
+  const auto* effect = flames ? flames->GetComponent<engine::ParticleSystem>() : nullptr;
+  return effect && effect->isPlaying();
+}
+
+// An ingredient's own juice; any other model splashes the colour of its first part.
+CutColours ColoursOf(engine::Scene& scene, const engine::ModelRenderer& renderer,
+                     const engine::Model& model) {
+  const int look = scene::LookIndexOf(renderer.gameObject().name());
+  if (look >= 0) {
+    const scene::IngredientJuice& juice = scene::JuiceOf(look);
+    const scene::Palette& palette = scene::Palette::Of(scene);
+    return {palette.Get(juice.skin)->color, palette.Get(juice.flesh)->color, palette.Get(juice.juice)->color};
   }
-  return nullptr;
+  const engine::ModelPart* first = model.parts.empty() ? nullptr : &model.parts.front();
+  const engine::Color colour = first && first->material ? first->material->color : engine::Color::white();
+  return {colour, colour, colour};
 }
 
 void Clear(int width, int height) {
@@ -60,7 +85,7 @@ void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
   Clear(width, height);
   const engine::Camera* camera = engine::Camera::main(scene);
   if (!camera || width <= 0 || height <= 0) return;
-  ApplyAnimatedPoses(scene);
+  ApplyAnimatedPoses(scene, posedLooks_);
   const CameraView view(*camera, width, height, SceneLighting::kFogEnd);
   DrawWorld(scene, view);
   LeaveStateClean();
@@ -69,9 +94,17 @@ void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
 void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   const engine::RenderRegistry& registry = engine::RenderRegistry::Of(scene);
   batcher_.Clear();
-  CollectMeshes(registry, view, fallbackMaterial_, batcher_);
+  shadowCasters_.Clear();
+  CollectMeshes(registry, view, fallbackMaterial_, batcher_, shadowCasters_);
+  AddStandingShadows(scene);
   particles_.Clear();
   CollectParticles(registry, view, particles_);
+  const engine::GameObject* runner = FindRunner(scene);
+  juice_.Update(registry, scene.time().deltaTime(), runner && InFireMode(*runner),
+                [&scene](const engine::ModelRenderer& renderer, const engine::Model& model) {
+                  return ColoursOf(scene, renderer, model);
+                });
+  juice_.Draw(view, batcher_, particles_);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -85,7 +118,7 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
 
   BlendOverWorld();
   glDisable(GL_CULL_FACE);
-  DrawRunnerShadow(scene, view);
+  DrawShadows(view);
   glEnable(GL_CULL_FACE);
   meshProgram_.Use(view);
   batcher_.DrawSeeThrough();
@@ -93,14 +126,22 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   particles_.Draw(view);
 }
 
-void SceneRenderer::DrawRunnerShadow(engine::Scene& scene, const CameraView& view) {
-  const engine::GameObject* runner = FindRunner(scene);
-  if (!runner) return;
-  const engine::Vector3 feet = WorldPose::Of(runner->transform()).position;
-  if (!view.Sees(ToGlm(feet), 1)) return;
+void SceneRenderer::AddStandingShadows(engine::Scene& scene) {
+  if (const engine::GameObject* runner = FindRunner(scene)) {
+    shadowCasters_.AddStanding(ToGlm(WorldPose::Of(runner->transform()).position), kRunnerShadowRadius,
+                               kStandingDarkness);
+  }
+  for (const engine::GameObject* look : posedLooks_) {
+    const WorldPose pose = WorldPose::Of(look->transform());
+    shadowCasters_.AddStanding(ToGlm(pose.position), kBossShadowRadius * std::abs(pose.scale.x),
+                               kStandingDarkness);
+  }
+}
+
+void SceneRenderer::DrawShadows(const CameraView& view) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -1);
-  shadow_.Draw(view, feet);
+  shadows_.Draw(view, shadowCasters_.Blobs());
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

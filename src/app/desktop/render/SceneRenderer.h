@@ -1,22 +1,28 @@
 #pragma once
 
-#include "app/desktop/render/BlobShadow.h"
+#include <vector>
+
+#include "app/desktop/render/BlobShadows.h"
 #include "app/desktop/render/InstanceBatcher.h"
 #include "app/desktop/render/LitMeshProgram.h"
 #include "app/desktop/render/ParticleDrawer.h"
 #include "app/desktop/render/PrimitiveMeshes.h"
+#include "app/desktop/render/ShadowCasters.h"
+#include "app/desktop/render/SliceJuice.h"
 #include "engine/render/Material.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 
 class CameraView;
 
 // Draws the 3D world of a scene: its primitives and models lit by one sun and fogged into the sky,
-// its particles, and a blob shadow under the runner.
+// its particles, the juice of every slice, and blob shadows under the runner, the boss, ingredients, walls
+// and flying bricks.
 class SceneRenderer {
  public:
   // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble.
@@ -29,13 +35,17 @@ class SceneRenderer {
 
  private:
   void DrawWorld(engine::Scene& scene, const CameraView& view);
-  void DrawRunnerShadow(engine::Scene& scene, const CameraView& view);
+  void AddStandingShadows(engine::Scene& scene);
+  void DrawShadows(const CameraView& view);
 
   PrimitiveMeshes meshes_;
   LitMeshProgram meshProgram_;
   InstanceBatcher batcher_;
   ParticleDrawer particles_;
-  BlobShadow shadow_;
+  SliceJuice juice_;
+  ShadowCasters shadowCasters_;
+  BlobShadows shadows_;
+  std::vector<const engine::GameObject*> posedLooks_;
   // What a renderer without a material of its own draws with.
   engine::Material fallbackMaterial_;
 };

@@ -6,8 +6,7 @@ namespace app {
 
 // Lit, fogged primitives, one instance each: the world matrix's top three rows, the colour and the
 // emission. Lighting is worked out per vertex, fog per pixel: a software rasteriser pays per pixel.
-inline constexpr std::string_view kMeshVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr std::string_view kMeshVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aRow0;
 layout(location = 3) in vec4 aRow1;
@@ -54,8 +53,7 @@ void main() { fragColour = vec4(Fogged(vColour.rgb, vFromEye), vColour.a); }
 
 // Particles: round, soft-edged sprites facing the camera, one instance each (centre and size,
 // colour with its fade already in the alpha).
-inline constexpr std::string_view kSpriteVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+inline constexpr std::string_view kSpriteVertexShader = R"(layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColour;
 uniform mat4 uViewProjection;
@@ -85,26 +83,35 @@ void main() {
 }
 )";
 
-// The runner's blob shadow: a dark disc on the ground, darkest under the feet.
-inline constexpr std::string_view kShadowVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+// Blob shadows, one instance each: a rounded rectangle on the ground (centre and darkness, half
+// size and the width of its soft edge), darkest inside and fading out at its rim.
+inline constexpr std::string_view kShadowVertexShader = R"(layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreDarkness;
+layout(location = 2) in vec4 aHalfSoftness;
 uniform mat4 uViewProjection;
-uniform vec3 uCentre;
-uniform float uRadius;
-out vec2 vCorner;
+out vec2 vLocal;
+flat out vec2 vHalf;
+flat out float vSoftness;
+flat out float vDarkness;
 void main() {
-  vCorner = aCorner * 2.0;
-  gl_Position = uViewProjection * vec4(uCentre + vec3(aCorner.x, 0.0, aCorner.y) * 2.0 * uRadius, 1.0);
+  vLocal = aCorner * 2.0 * aHalfSoftness.xy;
+  vHalf = aHalfSoftness.xy;
+  vSoftness = max(aHalfSoftness.z, 1e-3);
+  vDarkness = aCentreDarkness.w;
+  gl_Position = uViewProjection * vec4(aCentreDarkness.xyz + vec3(vLocal.x, 0.0, vLocal.y), 1.0);
 }
 )";
 
-inline constexpr std::string_view kShadowFragmentShader = R"(#version 330 core
-in vec2 vCorner;
-uniform float uDarkness;
+inline constexpr std::string_view kShadowFragmentShader = R"(in vec2 vLocal;
+flat in vec2 vHalf;
+flat in float vSoftness;
+flat in float vDarkness;
 out vec4 fragColour;
 void main() {
-  float fromCentre = length(vCorner);
-  fragColour = vec4(0.0, 0.0, 0.0, uDarkness * (1.0 - smoothstep(0.0, 1.0, fromCentre)));
+  float corner = min(vHalf.x, vHalf.y);
+  vec2 q = abs(vLocal) - (vHalf - vec2(corner));
+  float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner;
+  fragColour = vec4(0.0, 0.0, 0.0, vDarkness * smoothstep(0.0, 1.0, -outside / vSoftness));
 }
 )";
 

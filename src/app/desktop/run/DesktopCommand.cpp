@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommonOptions.h"
+#include "app/SeenOptions.h"
 #include "app/desktop/run/DesktopRun.h"
 #include "engine/platform/SqliteAnalyticsOutbox.h"
 #include "engine/platform/SqliteSettingsStore.h"
@@ -48,22 +49,30 @@ int Play(const DesktopOptions& options, DesktopSettings settings, std::ostream& 
   return kExitSuccess;
 }
 
+bool ReadWindowOption(std::string_view argument, DesktopOptions& options) {
+  if (argument == "--fullscreen") {
+    options.fullscreen = true;
+  } else if (argument == "--fixed-step") {
+    options.fixedStep = true;
+  } else if (argument == "--frame-stats") {
+    options.frameStats = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DesktopOptions ParseDesktopOptions(std::span<const std::string_view> arguments) {
   DesktopOptions options;
+  SeenOptions seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (ReadPlayOption(arguments, i, options.play)) continue;
-    if (argument == "--fullscreen") {
-      options.fullscreen = true;
-    } else if (argument == "--fixed-step") {
-      options.fixedStep = true;
-    } else if (argument == "--frame-stats") {
-      options.frameStats = true;
-    } else {
+    if (!ReadPlayOption(arguments, i, options.play) && !ReadWindowOption(argument, options)) {
       throw UsageError("unknown option '" + std::string(argument) + "'");
     }
+    seen.Note(argument);
   }
   CheckPlayOptions(options.play);
   return options;

@@ -6,7 +6,7 @@
 
 #include "app/UiFontFiles.h"
 #include "app/desktop/gl/FramePixels.h"
-#include "app/headless/FrameClock.h"
+#include "app/play/FrameClock.h"
 
 namespace app {
 namespace {
@@ -20,6 +20,10 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+engine::Services Routed(const DesktopSettings& settings, engine::Services links) {
+  return settings.routeServices ? settings.routeServices(links) : links;
+}
+
 }  // namespace
 
 DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
@@ -28,11 +32,10 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
       uiRenderer_(UiFontFile(false), UiFontFile(true)),
       services_(store, analytics, diagnostics),
-      application_(services_.Links(), settings_.seed),
+      application_(Routed(settings_, services_.Links()), settings_.seed),
       events_(window_, services_, application_) {
   driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
-                               settings_.height);
+                               std::move(settings_.script), settings_.autopilotLevels);
 }
 
 bool DesktopRun::Finished() const {
@@ -41,19 +44,23 @@ bool DesktopRun::Finished() const {
 }
 
 void DesktopRun::Run() {
-  Clock::time_point last = Clock::now();
-  for (bool first = true;; first = false) {
-    events_.Poll();
-    driver_->Act(playedSeconds_);
-    if (Finished()) return;
-    const Clock::time_point now = Clock::now();
-    const double realDelta = SecondsBetween(last, now);
-    last = now;
-    // A frame's time runs from its start to the next one's, all its work and the wait for the display.
-    if (!first) stats_.Add(realDelta);
-    Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds),
-          realDelta);
+  while (Step()) {
   }
+}
+
+bool DesktopRun::Step() {
+  const bool first = !lastFrame_;
+  if (first) lastFrame_ = Clock::now();
+  events_.Poll();
+  driver_->Act(playedSeconds_);
+  if (Finished()) return false;
+  const Clock::time_point now = Clock::now();
+  const double realDelta = SecondsBetween(*lastFrame_, now);
+  lastFrame_ = now;
+  // A frame's time runs from its start to the next one's, all its work and the wait for the display.
+  if (!first) stats_.Add(realDelta);
+  Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds), realDelta);
+  return true;
 }
 
 void DesktopRun::Frame(double delta, double realDelta) {

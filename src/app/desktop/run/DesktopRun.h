@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -12,9 +14,10 @@
 #include "app/desktop/run/WindowEvents.h"
 #include "app/desktop/ui/UiRenderer.h"
 #include "app/desktop/window/GlWindow.h"
-#include "app/headless/PlayDriver.h"
-#include "app/headless/Script.h"
+#include "app/play/PlayDriver.h"
+#include "app/play/Script.h"
 #include "engine/core/Application.h"
+#include "engine/core/Services.h"
 
 namespace app {
 
@@ -30,6 +33,9 @@ struct DesktopSettings {
   // Every frame advances the game by 1/60 s whatever the clock says, as a headless run does,
   // so a script replays exactly.
   bool fixedStep = false;
+  // Puts a platform's own services between the game and the window's (the browser records what
+  // its report needs there); the window's go to the game as they are when empty.
+  std::function<engine::Services(engine::Services)> routeServices;
 };
 
 // The game in a window: the engine's frame loop on the real frame time, the 3D world and the
@@ -43,7 +49,13 @@ class DesktopRun {
 
   // Plays until the window is closed, Esc, the script's end, the autopilot's last level or the time limit.
   void Run();
+  // One turn of the loop: the events, the script's and autopilot's moves, and a frame unless the
+  // run is over. False once it is over. For a host that calls the loop itself (the browser).
+  bool Step();
   const FrameStats& frameStats() const { return stats_; }
+  const PlayDriver& driver() const { return *driver_; }
+  // Seconds since the launch on the game's frame clock.
+  double playedSeconds() const { return playedSeconds_; }
 
  private:
   bool Finished() const;
@@ -65,6 +77,8 @@ class DesktopRun {
   double playedSeconds_ = 0;
   // Seconds since the launch on the wall clock, which the rumble's patterns are timed by.
   double realSeconds_ = 0;
+  // When the last frame began; none before the first turn of the loop.
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
 
 }  // namespace app

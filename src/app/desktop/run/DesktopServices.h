@@ -4,9 +4,9 @@
 
 #include "app/desktop/audio/MixerAudio.h"
 #include "app/desktop/platform/PngFrameCapture.h"
-#include "app/desktop/platform/RumbleHaptics.h"
+#include "app/desktop/platform/DeviceHaptics.h"
 #include "app/desktop/run/SdlUrlOpener.h"
-#include "app/headless/ScriptedKeyboard.h"
+#include "app/play/ScriptedKeyboard.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
@@ -32,7 +32,7 @@ struct DesktopServices {
   engine::AnalyticsClient* analytics;
   engine::Screen screen;
   MixerAudio audio;
-  RumbleHaptics haptics;
+  DeviceHaptics haptics;
   PngFrameCapture screenCapture;
   ScriptedKeyboard keyboard;
   engine::SystemClock clock;

@@ -57,6 +57,15 @@ void UiBatch::AddShape(const engine::Rect& area, const engine::Rect& whole, UiSh
 }
 
 void UiBatch::AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color) {
+  AddTextured(UiMaterial::Text, area, uv, color);
+}
+
+void UiBatch::AddPicture(const engine::Rect& area, const AtlasUv& uv, engine::Color color) {
+  AddTextured(UiMaterial::Picture, area, uv, color);
+}
+
+void UiBatch::AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv,
+                          engine::Color color) {
   UiVertex lowerLeft = Tinted(color, UiShape::Text);
   UiVertex upperRight = lowerLeft;
   lowerLeft.x = area.xMin();
@@ -67,7 +76,7 @@ void UiBatch::AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color
   upperRight.y = area.yMax();
   upperRight.u = uv.u1;
   upperRight.v = uv.v0;
-  AddQuad(UiMaterial::Text, lowerLeft, upperRight);
+  AddQuad(material, lowerLeft, upperRight);
 }
 
 void UiBatch::AddQuad(UiMaterial material, const UiVertex& lowerLeft, const UiVertex& upperRight) {

@@ -34,6 +34,8 @@ class UiBatch {
   void AddShape(const engine::Rect& area, const engine::Rect& whole, UiShape shape, engine::Color color,
                 const RadialCut& cut);
   void AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color);
+  // A part of the pictures' texture, tinted.
+  void AddPicture(const engine::Rect& area, const AtlasUv& uv, engine::Color color);
   // Streams the quads and draws them with the prepared programs.
   void Draw(UiProgram& programs);
 
@@ -44,6 +46,8 @@ class UiBatch {
     GLsizei count;
   };
 
+  // Texture rows run from the top, as the atlas and the pictures are filled.
+  void AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv, engine::Color color);
   void AddQuad(UiMaterial material, const UiVertex& lowerLeft, const UiVertex& upperRight);
 
   GlVertexArray vertexArray_;

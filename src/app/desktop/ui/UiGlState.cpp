@@ -1,6 +1,6 @@
 #include "app/desktop/ui/UiGlState.h"
 
-#include <epoxy/gl.h>
+#include "app/desktop/gl/Gl.h"
 
 namespace app {
 namespace {

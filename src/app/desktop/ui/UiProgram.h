@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/desktop/gl/Gl.h"
 
 #include <array>
 
@@ -11,21 +11,23 @@ namespace app {
 // Which of the UI's programs draws a quad. A software rasteriser runs every branch of a shader,
 // so the big plain panels get a program that does nothing else; consecutive quads of one kind
 // share a draw call.
-enum class UiMaterial { Flat = 0, Text = 1, Shaped = 2 };
+enum class UiMaterial { Flat = 0, Text = 1, Shaped = 2, Picture = 3 };
 
 // The UI's programs, over one vertex layout: flat colour; atlas text tinted by the vertex
-// colour; and procedural shapes (rounded badge, coin) with an optional radial cut.
+// colour; procedural shapes (rounded badge, coin) with an optional radial cut; and coloured
+// pictures tinted by the vertex colour.
 class UiProgram {
  public:
   // Needs a current GL context.
   UiProgram();
 
-  // Sets up every program for a viewport of the size, the text one reading the atlas texture.
-  void Prepare(int width, int height, GLuint atlas);
+  // Sets up every program for a viewport of the size, the text one reading the atlas texture and
+  // the picture one the pictures' texture.
+  void Prepare(int width, int height, GLuint atlas, GLuint pictures);
   void Use(UiMaterial material) { programs_[static_cast<std::size_t>(material)].Use(); }
 
  private:
-  std::array<GlProgram, 3> programs_;
+  std::array<GlProgram, 4> programs_;
 };
 
 }  // namespace app

@@ -38,6 +38,23 @@ float OwnScale(const engine::RectTransform& layout, float canvasScale) {
   return 1;
 }
 
+// The knife's picture inside its badge's rim.
+constexpr float kPictureInset = 0.1f;
+// The knife still to unlock shows as a dark silhouette.
+constexpr engine::Color kLockedTint{0.13f, 0.14f, 0.18f, 1};
+
+engine::Rect Inset(const engine::Rect& rect, float share) {
+  const float dx = rect.width * share;
+  const float dy = rect.height * share;
+  return {rect.x + dx, rect.y + dy, rect.width - 2 * dx, rect.height - 2 * dy};
+}
+
+engine::Color PictureTint(std::string_view sprite, float alpha) {
+  engine::Color tint = sprite == "knife-locked" ? kLockedTint : engine::Color::white();
+  tint.a *= alpha;
+  return tint;
+}
+
 LineAlign LinesOf(const std::string& lines, engine::TextAnchor anchor) {
   const bool multiLine = lines.find('\n') != std::string::npos;
   return multiLine ? LinesFor(anchor) : LineAlign::Left;
@@ -50,6 +67,7 @@ UiRenderer::UiRenderer(const std::filesystem::path& regularFont, const std::file
 
 void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   atlas_.BeginFrame();
+  knives_.Find(scene);
   graphics_ = engine::GraphicsInDrawOrder(scene);
   // Every label set and in the atlas first: placing a new one may repack those already there.
   labels_.clear();
@@ -69,7 +87,7 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   }
   if (batch_.empty()) return;
   const UiGlState state(width, height);
-  program_.Prepare(width, height, atlas_.texture());
+  program_.Prepare(width, height, atlas_.texture(), knives_.texture());
   batch_.Draw(program_);
 }
 
@@ -103,6 +121,10 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
   const RadialCut cut = RadialCutOf(image);
   if (!Overlaps(visible, screen) || cut.amount <= 0) return;
   batch_.AddShape(visible, layout->ScreenRect(), ShapeOfSprite(image.sprite()), color, cut);
+  if (const std::optional<AtlasUv> picture = knives_.PictureFor(image.sprite())) {
+    batch_.AddPicture(Inset(layout->ScreenRect(), kPictureInset), *picture,
+                      PictureTint(image.sprite(), color.a));
+  }
 }
 
 void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/ui/KnifeSprites.h"
 #include "app/desktop/ui/TextAtlas.h"
 #include "app/desktop/ui/TextKey.h"
 #include "app/desktop/ui/UiBatch.h"
@@ -24,8 +25,9 @@ class Scene;
 namespace app {
 
 // Draws the scene's UI canvases over the 3D frame: images as coloured shapes (with their fill
-// and sprite look), labels from an atlas of rendered text, in a few draw calls from one buffer.
-// Labels are set in their boxes with the fonts' own metrics, as the headless report sets them.
+// and sprite look, the knife badges showing the knives' pictures), labels from an atlas of rendered
+// text, in a few draw calls from one buffer. Labels are set in their boxes with the fonts' own
+// metrics, as the headless report sets them.
 class UiRenderer {
  public:
   // Needs a current GL 3.3 core context. Throws std::runtime_error naming the font file that
@@ -61,6 +63,7 @@ class UiRenderer {
   engine::UiTypefaces typefaces_;
   TextAtlas atlas_;
   UiProgram program_;
+  KnifeSprites knives_;
   UiBatch batch_;
   std::vector<engine::Graphic*> graphics_;
   // This frame's label for each of graphics_ that is a label to draw.

@@ -28,7 +28,10 @@ void TakeProgress::SetProgress(int progress, int maxProgress) {
   _progress = progress;
   _maxProgress = maxProgress;
   engine::InvokeIfSet(_onChangeEvent, progress);
-  _progressImage->SetFillAmount(static_cast<float>(_progress) / static_cast<float>(_maxProgress));
+  // A maximum of 0 (the bar of a negative saved weapon level) shows an empty bar, not 0 / 0.
+  const float fill =
+      _maxProgress > 0 ? static_cast<float>(_progress) / static_cast<float>(_maxProgress) : 0.0f;
+  _progressImage->SetFillAmount(fill);
   _percentText->SetText(GroupedDigits(_progress) + "/" + GroupedDigits(_maxProgress));
 }
 

@@ -1,0 +1,1 @@
+#error "Bullet belongs to the engine's physics (engine/physics/detail)"

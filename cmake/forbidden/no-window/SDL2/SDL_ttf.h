@@ -1,0 +1,1 @@
+#error "SDL belongs to the window's platform layer (src/app/desktop, src/app/web)"

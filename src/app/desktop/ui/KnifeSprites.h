@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/desktop/gl/GlHandle.h"
+#include "app/desktop/ui/UiBatch.h"
+#include "scene/looks/KnifeLooks.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+// The weapon bar's badges show the knife in hand and the one it unlocks. Each knife's picture is
+// drawn from its look the first time it is needed and kept in one texture for the renderer's life.
+class KnifeSprites {
+ public:
+  static constexpr int kTileSize = 128;
+
+  // Needs a current GL context.
+  KnifeSprites();
+
+  // Finds the runner's knives for this frame: which is in hand, and the one after it.
+  void Find(engine::Scene& scene);
+  // Where the picture of the knife in hand ("knife") or of the next one ("knife-locked") lies in
+  // the texture, drawn on first use; none for another sprite, or when there is no such knife.
+  std::optional<AtlasUv> PictureFor(std::string_view sprite);
+  GLuint texture() const { return texture_.get(); }
+
+ private:
+  std::optional<AtlasUv> Picture(int knife);
+
+  GlTexture texture_;
+  std::array<bool, scene::kKnifeLookCount> drawn_{};
+  const engine::GameObject* holder_ = nullptr;
+  int current_ = -1;
+};
+
+}  // namespace app

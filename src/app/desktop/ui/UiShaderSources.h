@@ -1,0 +1,84 @@
+#pragma once
+
+namespace app {
+
+inline constexpr const char* kUiVertexSource = R"(layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 atlasUv;
+layout(location = 2) in vec4 shapePoint;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 shape;
+uniform vec2 viewport;
+out vec2 uv;
+out vec2 point;
+flat out vec2 halfSize;
+out vec4 tint;
+flat out vec4 look;
+void main() {
+  gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
+  uv = atlasUv;
+  point = shapePoint.xy;
+  halfSize = shapePoint.zw;
+  tint = color;
+  look = shape;
+}
+)";
+
+// What every fragment program reads.
+inline constexpr const char* kUiFragmentInputs = R"(in vec2 uv;
+in vec2 point;
+flat in vec2 halfSize;
+in vec4 tint;
+flat in vec4 look;
+out vec4 fragColor;
+)";
+
+inline constexpr const char* kUiFlatSource = "void main() { fragColor = tint; }\n";
+
+inline constexpr const char* kUiTextSource = R"(uniform sampler2D atlas;
+void main() { fragColor = vec4(tint.rgb, tint.a * texture(atlas, uv).r); }
+)";
+
+inline constexpr const char* kUiPictureSource = R"(uniform sampler2D pictures;
+void main() { fragColor = texture(pictures, uv) * tint; }
+)";
+
+// look: x the shape (0 rectangle, 1 rounded badge, 2 coin), y the radial amount shown, z the
+// angle it starts at, w the way it turns.
+inline constexpr const char* kUiShapedSource = R"(const float kTurn = 6.28318530718;
+
+// Signed distance in pixels to a box with rounded corners, negative inside.
+float RoundedBox(vec2 p, vec2 halfExtent, float radius) {
+  vec2 q = abs(p) - halfExtent + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+// A pixel-wide soft edge keeps the curves smooth.
+float Inside(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+float RadialShown() {
+  if (look.y >= 1.0) return 1.0;
+  float turned = fract((atan(point.y, point.x) - look.z) * look.w / kTurn);
+  return turned < look.y ? 1.0 : 0.0;
+}
+
+// A lighter face inside a darker rim, for the sprites.
+vec4 Rimmed(float outer, float rim) {
+  vec3 face = mix(tint.rgb * 0.72, tint.rgb, Inside(outer + rim));
+  return vec4(face, tint.a * Inside(outer));
+}
+
+void main() {
+  int kind = int(look.x + 0.5);
+  float shortest = min(halfSize.x, halfSize.y);
+  vec4 colour = tint;
+  if (kind == 1) {
+    colour = Rimmed(RoundedBox(point, halfSize, shortest * 0.45), shortest * 0.12);
+  } else if (kind == 2) {
+    colour = Rimmed(length(point) - shortest, shortest * 0.18);
+  }
+  colour.a *= RadialShown();
+  fragColor = colour;
+}
+)";
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/desktop/run/DesktopRun.h"
+#include "app/headless/HeadlessServices.h"
+#include "app/web/ServiceTees.h"
+#include "app/web/browser/LocalStorage.h"
+#include "engine/platform/TextAnalyticsOutbox.h"
+#include "engine/platform/TextSettingsStore.h"
+
+namespace app {
+
+// The game in the page: the window's run (WebGL 2 through SDL, SDL_mixer on Web Audio, the
+// canvas's touch and mouse events), progress and the analytics outbox in localStorage, and
+// screenshots handed to the browser as downloads. Records what a headless run reports, so the
+// page can be asked for the same report at any moment.
+class WebRun {
+ public:
+  WebRun(DesktopSettings settings, std::ostream& diagnostics);
+  WebRun(const WebRun&) = delete;
+  WebRun& operator=(const WebRun&) = delete;
+
+  // One turn of the browser's frame loop; false once the run is over.
+  bool Step();
+  // The report JSON of the run so far; valid until the next call.
+  const char* Report();
+
+ private:
+  engine::Services Route(engine::Services links);
+  void DownloadScreenshots();
+
+  LocalStorage storage_;
+  engine::TextSettingsStore store_;
+  engine::TextAnalyticsOutbox outbox_;
+  HeadlessServices recorder_;
+  std::optional<TeeAudio> audio_;
+  std::optional<TeeHaptics> haptics_;
+  std::optional<TeeAnalytics> analytics_;
+  std::filesystem::path picturesFolder_;
+  std::unique_ptr<DesktopRun> run_;
+  std::string report_;
+  bool drawn_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,107 @@
+// The weapon bar's knife pictures: drawn from the knives' own looks, each a silhouette of its own,
+// and the badges pick the knife in hand and the next one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/desktop/ui/KnifeIcon.h"
+#include "app/desktop/ui/KnifeSprites.h"
+#include "desktop/GlTestContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "scene/looks/KnifeLooks.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kSize = 64;
+
+// The runner's knives as the level scene holds them, the one at `inHand` active.
+GameObject& AddKnives(engine::Scene& scene, int inHand, int count = scene::kKnifeLookCount) {
+  GameObject& runner = scene.CreateObject("Player");
+  GameObject& holder = scene.CreateObject("knife holder", &runner.transform());
+  for (int i = 0; i < count; ++i) {
+    GameObject& knife = scene.CreateObject("knife", &holder.transform());
+    scene::BuildKnifeLook(scene, knife, i);
+    knife.SetActive(i == inHand);
+  }
+  return holder;
+}
+
+int Covered(const app::KnifeIcon& icon) {
+  int covered = 0;
+  for (int y = 0; y < icon.size; ++y) {
+    for (int x = 0; x < icon.size; ++x) covered += icon.Covered(x, y);
+  }
+  return covered;
+}
+
+// The share of the pixels either covers that only one of them covers.
+double Difference(const app::KnifeIcon& a, const app::KnifeIcon& b) {
+  int either = 0;
+  int one = 0;
+  for (int y = 0; y < a.size; ++y) {
+    for (int x = 0; x < a.size; ++x) {
+      either += a.Covered(x, y) || b.Covered(x, y);
+      one += a.Covered(x, y) != b.Covered(x, y);
+    }
+  }
+  return either ? static_cast<double>(one) / either : 0;
+}
+
+TEST(KnifeIconTest, EveryKnifeFillsItsPictureWithASilhouetteOfItsOwn) {
+  testing_support::SceneFixture fixture;
+  const GameObject& holder = AddKnives(fixture.scene(), 0);
+  std::vector<app::KnifeIcon> icons;
+  for (int i = 0; i < scene::kKnifeLookCount; ++i) {
+    icons.push_back(app::DrawKnifeIcon(holder.transform().GetChild(i).gameObject(), kSize));
+    const int covered = Covered(icons.back());
+    EXPECT_GT(covered, kSize * kSize / 20) << "knife " << i << " is hard to see";
+    EXPECT_LT(covered, kSize * kSize / 2) << "knife " << i << " fills its badge";
+    EXPECT_FALSE(icons.back().Covered(0, 0) || icons.back().Covered(kSize - 1, kSize - 1)) << "knife " << i;
+  }
+  for (int i = 0; i < scene::kKnifeLookCount; ++i) {
+    for (int j = i + 1; j < scene::kKnifeLookCount; ++j) {
+      EXPECT_GT(Difference(icons[i], icons[j]), 0.15) << "knives " << i << " and " << j << " look alike";
+    }
+  }
+}
+
+TEST(KnifeIconTest, AKnifeWithoutALookGivesAnEmptyPicture) {
+  testing_support::SceneFixture fixture;
+  const app::KnifeIcon icon = app::DrawKnifeIcon(fixture.scene().CreateObject("bare"), kSize);
+  EXPECT_EQ(Covered(icon), 0);
+  EXPECT_EQ(icon.rgba.size(), static_cast<std::size_t>(kSize * kSize * 4));
+}
+
+class KnifeSpritesTest : public testing_support::GlTestContext {};
+
+TEST_F(KnifeSpritesTest, TheBadgesShowTheKnifeInHandAndTheNextUntilThereIsNone) {
+  struct Case {
+    int inHand;
+    bool hasNext;
+  };
+  for (const Case& c : {Case{0, true}, Case{4, true}, Case{scene::kKnifeLookCount - 1, false}}) {
+    testing_support::SceneFixture fixture;
+    AddKnives(fixture.scene(), c.inHand);
+    app::KnifeSprites sprites;
+    sprites.Find(fixture.scene());
+    const std::optional<app::AtlasUv> current = sprites.PictureFor("knife");
+    const std::optional<app::AtlasUv> next = sprites.PictureFor("knife-locked");
+    ASSERT_TRUE(current.has_value()) << c.inHand;
+    EXPECT_EQ(next.has_value(), c.hasNext) << c.inHand;
+    if (next) {
+      EXPECT_FALSE(next->u0 == current->u0 && next->v0 == current->v0) << "one picture for both";
+    }
+    EXPECT_FALSE(sprites.PictureFor("coin").has_value());
+  }
+  testing_support::SceneFixture empty;
+  app::KnifeSprites sprites;
+  sprites.Find(empty.scene());
+  EXPECT_FALSE(sprites.PictureFor("knife").has_value()) << "no runner, no knife";
+}
+
+}  // namespace
