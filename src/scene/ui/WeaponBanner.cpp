@@ -22,7 +22,7 @@ game::EpicNotificationAnim& BuildWeaponBanner(engine::Scene& scene) {
                                 UiPlace::Top(370, {960, 140}), {100, Rgb(0xFFD23F)});
   engine::GameObject& banner = name.gameObject();
   AddLabel(scene, banner, "caption", "NEW KNIFE!", UiPlace::Centre({0, 110}, {700, 80}), {60});
-  // The knife itself under its name, on a badge as the weapon bar shows it.
+  // The knife itself under its name, now in hand, on a badge as the weapon bar shows it.
   AddImage(scene, banner, "knife", UiPlace::Centre({0, -150}, {110, 110}), Rgb(0xFFD23F)).SetSprite("knife");
   banner.AddComponent<game::CanvasGroupAlphaAnim>().Init(game::CanvasGroupAlphaAnimType::Disabled);
   return banner.AddComponent<game::EpicNotificationAnim>();

@@ -27,7 +27,9 @@ void AddRewards(engine::Scene& scene, engine::GameObject& panel, const PlayScree
   rewards._coinsText = &AddLabel(scene, board, "coins", "+0", UiPlace::Centre({80, 95}, {320, 120}),
                                  {96, Rgb(0xFFC93C), true, engine::TextAnchor::MiddleLeft});
 
-  AddImage(scene, board, "knife", UiPlace::Centre({-280, -80}, {120, 120}), Rgb(0xD9DEE5)).SetSprite("knife");
+  // The knife the bar unlocks, still a silhouette, as on the weapon bar.
+  AddImage(scene, board, "knife", UiPlace::Centre({-280, -80}, {120, 120}), Rgb(0x6B7380, 0.8f))
+      .SetSprite("knife-locked");
   AddLabel(scene, board, "next knife", "NEXT KNIFE", UiPlace::Centre({70, -30}, {520, 64}), {44});
   engine::GameObject& track =
       AddImage(scene, board, "track", UiPlace::Centre({70, -110}, {520, 64}), Rgb(0x000000, 0.5f))
