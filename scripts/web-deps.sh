@@ -1,20 +1,29 @@
 # Shared by scripts/web and scripts/test: the browser build's toolchain and third-party libraries.
 # Debian's emscripten cannot download its ports, so SDL2, SDL2_mixer, SDL2_ttf with FreeType and
 # Bullet are built from Debian's source packages, once, into a cache folder keyed by their
-# versions and flags; a second build only compiles the game.
+# versions and flags; a second build only compiles the game. The cache is the user's
+# (~/.cache/slice-runner/web, or $SLICE_RUNNER_WEB_CACHE), so fresh clones share it too.
 # Needs deps.sh sourced first.
 
-WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils)
+# Node.js runs the browser tests (puppeteer-core from npm) and python3 serves the page.
+WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils nodejs python3)
 WEB_SOURCE_PACKAGES=(libsdl2 libsdl2-mixer freetype libsdl2-ttf bullet)
 
-# Debian's emscripten freezes its cache in /usr; an own config keeps the cache in the build folder.
+web_cache() {
+  echo "${SLICE_RUNNER_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/slice-runner/web}"
+}
+
+# Debian's emscripten freezes its cache in /usr; an own config in the build folder keeps the
+# system libraries it builds in our cache, one folder per emscripten version.
 # Its JavaScript optimiser finds Debian's acorn through NODE_PATH.
 emscripten_environment() {
   local web_build=$1
-  mkdir -p "$web_build/emscripten-cache"
+  local system_cache
+  system_cache="$(web_cache)/emscripten-$(em++ --version | head -n 1 | sha256sum | cut -c1-12)"
+  mkdir -p "$web_build" "$system_cache"
   local config="$web_build/emscripten-config.py"
   sed -e '/^FROZEN_CACHE/d' /usr/share/emscripten/.emscripten >"$config.new"
-  printf "\nFROZEN_CACHE = False\nCACHE = '%s'\n" "$web_build/emscripten-cache" >>"$config.new"
+  printf "\nFROZEN_CACHE = False\nCACHE = '%s'\n" "$system_cache" >>"$config.new"
   mv "$config.new" "$config"
   export EM_CONFIG="$config"
   export NODE_PATH=/usr/share/nodejs
@@ -105,13 +114,17 @@ third_party_key() {
   } | sha256sum | cut -c1-16
 }
 
-# Builds the libraries into $1/third-party/KEY/prefix unless that exact set is there already,
-# and prints the prefix.
+# Builds the libraries into the cache's third-party/KEY/prefix unless that exact set is there
+# already, and prints the prefix. One build at a time fills the cache.
 ensure_third_party() {
-  local web_build=$1
-  prepare_private_apt "$web_build"
+  local root
+  root=$(web_cache)
+  mkdir -p "$root"
+  exec 8>"$root/lock"
+  flock 8
+  prepare_private_apt "$root"
   local cache
-  cache="$web_build/third-party/$(third_party_key)"
+  cache="$root/third-party/$(third_party_key)"
   if [ -f "$cache/complete" ]; then
     echo "$cache/prefix"
     return 0

@@ -6,6 +6,8 @@ import http from "node:http";
 import {tmpdir} from "node:os";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
+import {after, before} from "node:test";
+
 import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -48,7 +50,7 @@ export async function launchBrowser(extraArgs = []) {
   const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
   const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run", `--user-data-dir=${profile}`, "--autoplay-policy=no-user-gesture-required",
+                "--no-first-run", `--user-data-dir=${profile}`,
                 ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
@@ -109,4 +111,18 @@ export async function waitForReport(page, check, what, timeout = 120000) {
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+}
+
+// One server and one browser for a test file: started before its tests, closed after them.
+export function siteInBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
 }

@@ -1,20 +1,14 @@
 // The game's page in headless Chromium: it loads and draws, fingers start, steer and stop the
 // runner by the game's rules, progress survives a reload, and a browser without WebGL 2 is told.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import path from "node:path";
+import {describe, test} from "node:test";
 
-import {launchBrowser, openGame, phonePage, report, serveSite, waitForPage, waitForReport} from "./harness.js";
+import {openGame, phonePage, report, siteInBrowser, waitForPage, waitForReport} from "./harness.js";
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = siteInBrowser();
 
 // Window pixels of the level scene at 540 × 960.
 const startButton = {x: 270, y: 775};
@@ -27,9 +21,9 @@ const sleepGameSeconds = async (page, seconds) => {
 };
 
 describe("the page with fingers", () => {
-  test("starts at the intro, a tap on START and a touch start the run, a drag steers", async () => {
-    const page = await phonePage(browser);
-    await openGame(page, server.url, {seed: 1});
+  test("starts at the intro; a tap on START and a touch start the run, a drag steers, two fingers follow the rules", async () => {
+    const page = await phonePage(shared.browser);
+    await openGame(page, shared.server.url, {seed: 1});
     const intro = await report(page);
     assert.equal(intro.outcome, "intro");
     assert.deepEqual(intro.screens, ["AwakeBossScreen"]);
@@ -44,6 +38,8 @@ describe("the page with fingers", () => {
     await finger.move(road.x - 120, road.y);
     const steered = await waitForReport(page, (current) => player(current).x < -0.5, "the runner steered left");
     assert.ok(player(steered).x >= -1.5, `within the road: ${player(steered).x}`);
+    assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]), [0, 0, 1],
+                     "the drag moved the runner, not the page");
 
     // A second finger neither steers nor stops; while two are held drags are ignored.
     const second = await page.touchscreen.touchStart(400, 600);
@@ -72,8 +68,8 @@ describe("the page with fingers", () => {
   });
 
   test("the canvas shows the level with the road in the middle", async () => {
-    const page = await phonePage(browser);
-    await openGame(page, server.url, {seed: 1, "fixed-step": "", script: "at 0.5 click start\nat 6 press 270 700\nat 8 release\n"});
+    const page = await phonePage(shared.browser);
+    await openGame(page, shared.server.url, {seed: 1, "fixed-step": "", script: "at 0.5 click start\nat 6 press 270 700\nat 8 release\n"});
     await waitForReport(page, (current) => current.outcome === "running" && player(current).stopMoveType === "FingerUp",
                         "the runner standing on the road");
     const shot = await page.screenshot({encoding: "base64"});
@@ -111,19 +107,60 @@ describe("the page with fingers", () => {
   });
 });
 
+describe("the page with the mouse on a desktop browser", () => {
+  test("a click starts, a held button runs and steers, and K downloads a PNG screenshot", async () => {
+    const page = await shared.browser.newPage();
+    page.consoleLines = [];
+    await page.setViewport({width: 1000, height: 800});
+    const downloads = mkdtempSync(path.join(tmpdir(), "slice-runner-downloads-"));
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
+    try {
+      await openGame(page, shared.server.url, {seed: 1});
+      // The game stands in a portrait column in the middle of the wide window.
+      const box = await page.$eval("#canvas", (canvas) => canvas.getBoundingClientRect().toJSON());
+      assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, JSON.stringify(box));
+      const at = (x, y) => [box.x + (x / 540) * box.width, box.y + (y / 960) * box.height];
+      await page.mouse.click(...at(startButton.x, startButton.y));
+      await waitForReport(page, (current) => current.outcome === "menu", "the main menu");
+      await page.mouse.move(...at(road.x, road.y));
+      await page.mouse.down();
+      await waitForReport(page, (current) => current.outcome === "running" && player(current).z > 1, "running");
+      await page.mouse.move(...at(road.x + 120, road.y), {steps: 4});
+      await waitForReport(page, (current) => player(current).x > 0.5, "the runner steered right");
+      await page.mouse.up();
+
+      await page.keyboard.press("k");
+      const started = Date.now();
+      let files = [];
+      while (!(files = readdirSync(downloads).filter((name) => name.endsWith(".png"))).length) {
+        assert.ok(Date.now() - started < 60000, "no screenshot was downloaded");
+        await new Promise((resolve) => setTimeout(resolve, 200));
+      }
+      assert.match(files[0], /^screenshot_\d+-\d+_\d+-\d+-\d+\.png$/);
+      const png = readFileSync(path.join(downloads, files[0]));
+      assert.deepEqual([...png.subarray(1, 4)].map((c) => String.fromCharCode(c)).join(""), "PNG");
+      assert.equal(png.readUInt32BE(16), Math.round(box.width), "the canvas's width");
+    } finally {
+      rmSync(downloads, {recursive: true, force: true});
+      await page.close();
+    }
+  });
+});
+
 describe("saved progress", () => {
   test("survives a reload, and a damaged value is reported, kept aside and replaced", async () => {
-    const page = await phonePage(browser);
-    await openGame(page, server.url, {script: "at 0.5 click settings\nat 1.5 click music\nat 2 end\n"});
+    const page = await phonePage(shared.browser);
+    await openGame(page, shared.server.url, {script: "at 0.5 click settings\nat 1.5 click music\nat 2 end\n"});
     await waitForPage(page, () => window.sliceRunner.ended, "the end of the script");
     assert.equal((await report(page)).store.MUSIC, 0);
 
-    await openGame(page, server.url);
+    await openGame(page, shared.server.url);
     assert.equal((await report(page)).store.MUSIC, 0, "the switch as the last run left it");
 
     await page.evaluate(() => localStorage.setItem("slice-runner.settings", "MUSIC=0 (another program's)"));
     page.consoleLines.length = 0;
-    await openGame(page, server.url);
+    await openGame(page, shared.server.url);
     const fresh = await report(page);
     assert.equal(fresh.store.MUSIC, 1, "a fresh start");
     assert.equal(fresh.outcome, "intro");
@@ -137,7 +174,7 @@ describe("saved progress", () => {
 });
 
 test("a browser without WebGL 2 gets a message, not a blank canvas", async () => {
-  const page = await phonePage(browser);
+  const page = await phonePage(shared.browser);
   // As such a browser answers: no WebGL 2 context for any canvas.
   await page.evaluateOnNewDocument(() => {
     const getContext = HTMLCanvasElement.prototype.getContext;
@@ -145,7 +182,7 @@ test("a browser without WebGL 2 gets a message, not a blank canvas", async () =>
       return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
     };
   });
-  await page.goto(server.url, {waitUntil: "load"});
+  await page.goto(shared.server.url, {waitUntil: "load"});
   const message = await page.$eval("#failure", (element) => (element.hidden ? "" : element.textContent));
   assert.match(message, /needs WebGL 2/);
   assert.equal(await page.evaluate(() => typeof Module.calledRun), "undefined", "the game is not loaded at all");

@@ -5,9 +5,9 @@ import {execFileSync} from "node:child_process";
 import {mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {launchBrowser, openGame, phonePage, report, serveSite, waitForPage} from "./harness.js";
+import {openGame, phonePage, report, siteInBrowser, waitForPage} from "./harness.js";
 
 const binary = process.env.SLICE_RUNNER_BINARY;
 // Start, run and steer through the first groups, lift, run again, take a screenshot, and end.
@@ -15,16 +15,7 @@ const script = ["at 0.5 click start", "at 6 press 270 700", "at 6.5 drag 150 700
                 "at 9.5 release", "at 10 press 300 650", "at 10.5 drag 200 650", "at 11 key K", "at 13 release",
                 "at 14 end", ""].join("\n");
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = siteInBrowser();
 
 function nativeReport() {
   const folder = mkdtempSync(path.join(tmpdir(), "slice-runner-replay-"));
@@ -41,10 +32,10 @@ function nativeReport() {
 
 test("a script replayed with a fixed step reports the same in the browser as headless", {skip: !binary &&
      "SLICE_RUNNER_BINARY names no native slice-runner"}, async () => {
-  const page = await phonePage(browser);
-  await page.goto(server.url, {waitUntil: "load"});
+  const page = await phonePage(shared.browser);
+  await page.goto(shared.server.url, {waitUntil: "load"});
   await page.evaluate(() => localStorage.clear());
-  await openGame(page, server.url, {seed: 7, "fixed-step": "", script});
+  await openGame(page, shared.server.url, {seed: 7, "fixed-step": "", script});
   await waitForPage(page, () => window.sliceRunner.ended, "the end of the script");
   const inBrowser = await report(page);
   await page.close();

@@ -50,11 +50,12 @@ std::string UtcNow() {
 
 namespace app {
 
-WebRun::WebRun(DesktopSettings settings, std::ostream& diagnostics)
+WebRun::WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics)
     : store_(storage_, diagnostics),
       outbox_(storage_, diagnostics, UtcNow),
       recorder_(store_, settings.width, settings.height),
-      picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })) {
+      picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })),
+      frameStats_(frameStats) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
   run_ = std::make_unique<DesktopRun>(store_, outbox_, std::move(settings), scene::BuildLevelScene, diagnostics);
 }
@@ -77,6 +78,10 @@ bool WebRun::Step() {
   }
   DownloadScreenshots();
   return going;
+}
+
+void WebRun::End(std::ostream& out) const {
+  if (frameStats_) PrintFrameTimes(run_->frameStats().Summarize(), out);
 }
 
 const char* WebRun::Report() {
