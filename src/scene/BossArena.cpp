@@ -8,8 +8,14 @@
 namespace scene {
 
 void BossArena::Start() {
-  if (const auto* boss = generator->GetComponentInChildren<game::Boss>()) {
+  // The boss is the generator's last item: looking from the end skips the level's thousands of bricks.
+  const engine::Transform& items = generator->transform();
+  for (int i = items.childCount() - 1; i >= 0; --i) {
+    const engine::GameObject& item = items.GetChild(i).gameObject();
+    const auto* boss = item.activeInHierarchy() ? item.GetComponent<game::Boss>() : nullptr;
+    if (!boss) continue;
     transform().SetPosition({0, 0, boss->transform().position().z});
+    return;
   }
 }
 

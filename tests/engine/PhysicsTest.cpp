@@ -403,6 +403,24 @@ TEST(PhysicsBodyTest, SolidSimulatedBodyComesToRestOnTheRoad) {
   EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().Magnitude(), 0, 0.05f);
 }
 
+// A level bursts hundreds of bricks onto the road; once still they must stop costing steps soon.
+TEST(PhysicsBodyTest, BodyThatHasComeToRestSleepsWithinASecond) {
+  Rigidbody* brick = nullptr;
+  SceneFixture fixture([&](Scene& scene) {
+    MakeBox(scene, "Road", {.position = {0, -0.5f, 0}, .size = {6, 1, 40}, .trigger = false});
+    brick = MakeBox(scene, "Brick", {.position = {0, 0.3f, 0}, .size = {0.5f, 0.14f, 0.25f}, .trigger = false,
+                                     .motion = Motion::Dynamic})
+                .GetComponent<Rigidbody>();
+  });
+  fixture.RunFor(0.2);
+  EXPECT_FALSE(brick->IsSleeping()) << "still falling";
+  fixture.RunFor(1.3);
+  EXPECT_TRUE(brick->IsSleeping());
+  brick->AddForce({0, 5, 0}, ForceMode::Impulse);
+  Step(fixture);
+  EXPECT_FALSE(brick->IsSleeping()) << "a push wakes it";
+}
+
 TEST(PhysicsBodyTest, CopiesMadeWithInstantiateGetBodiesOfTheirOwn) {
   Log log;
   GameObject* coinTemplate = nullptr;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,10 +36,21 @@ namespace {
 // The runner counts as under way once it has left its start by more than rounding.
 constexpr float kMovedEpsilon = 1e-3f;
 
+// Level by level from the roots: the managers sit near the top, the level's thousands of bricks
+// far below.
 template <class T>
 T* FindInScene(engine::Scene& scene) {
-  for (engine::GameObject* root : scene.RootObjects()) {
-    if (T* found = root->GetComponentInChildren<T>(true)) return found;
+  std::vector<engine::GameObject*> level = scene.RootObjects();
+  std::vector<engine::GameObject*> below;
+  while (!level.empty()) {
+    for (engine::GameObject* object : level) {
+      if (T* found = object->GetComponent<T>()) return found;
+      for (int i = 0; i < object->transform().childCount(); ++i) {
+        below.push_back(&object->transform().GetChild(i).gameObject());
+      }
+    }
+    level.swap(below);
+    below.clear();
   }
   return nullptr;
 }

@@ -59,6 +59,8 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
 
 void PhysicsWorld::RigidbodyChanged(Rigidbody& body) { impl_->RigidbodyChanged(body.handle_.index); }
 
+bool PhysicsWorld::IsSleeping(const Rigidbody& body) const { return impl_->IsSleeping(body.handle_.index); }
+
 Vector3 PhysicsWorld::VelocityOf(const Rigidbody& body) const { return impl_->Velocity(body.handle_.index); }
 
 void PhysicsWorld::SetVelocityOf(Rigidbody& body, Vector3 velocity) {

@@ -87,6 +87,7 @@ class PhysicsWorld final : public SceneSystem {
   void AddRigidbody(Rigidbody& body);
   void RemoveRigidbody(Rigidbody& body);
   void RigidbodyChanged(Rigidbody& body);
+  bool IsSleeping(const Rigidbody& body) const;
   Vector3 VelocityOf(const Rigidbody& body) const;
   void SetVelocityOf(Rigidbody& body, Vector3 velocity);
   void AddForceTo(Rigidbody& body, Vector3 force, ForceMode mode);

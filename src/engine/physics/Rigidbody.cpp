@@ -31,6 +31,8 @@ void Rigidbody::SetUseGravity(bool use) {
   SettingsChanged();
 }
 
+bool Rigidbody::IsSleeping() const { return handle_.world && handle_.world->IsSleeping(*this); }
+
 Vector3 Rigidbody::velocity() const { return handle_.world ? handle_.world->VelocityOf(*this) : velocity_; }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {

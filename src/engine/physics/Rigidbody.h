@@ -21,6 +21,9 @@ class Rigidbody : public Behaviour<Rigidbody> {
   bool useGravity() const { return useGravity_; }
   void SetUseGravity(bool use);
 
+  // True while a simulated body rests and its steps cost nothing; a bump or a force wakes it.
+  // Kinematic bodies and bodies out of the world never sleep.
+  bool IsSleeping() const;
   Vector3 velocity() const;
   void SetVelocity(Vector3 velocity);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <ostream>
 
-#include "app/desktop/audio/ClipSynth.h"
 #include "app/desktop/window/GlWindow.h"
 #include "engine/audio/AudioSource.h"
 
@@ -27,7 +26,7 @@ MixerAudio::MixerAudio(const std::vector<engine::AudioClip>& clips, std::ostream
     return;
   }
   owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), nullptr);
-  for (const engine::AudioClip& clip : clips) ChunkFor(clip);
+  ahead_ = std::make_unique<ClipsAhead>(clips, device_->sampleRate(), device_->channels());
 }
 
 // Chunks go before the device closes; the members' order sees to that.
@@ -52,8 +51,7 @@ void MixerAudio::Stop(const engine::AudioSource& source) {
 
 const MixerChunk& MixerAudio::ChunkFor(const engine::AudioClip& clip) {
   if (auto found = chunks_.find(clip.name); found != chunks_.end()) return found->second;
-  const std::vector<std::int16_t> samples = SynthesizeClip(clip, device_->sampleRate());
-  return chunks_.try_emplace(clip.name, samples, device_->channels()).first->second;
+  return chunks_.try_emplace(clip.name, ahead_->Take(clip)).first->second;
 }
 
 int MixerAudio::ChannelOf(const engine::AudioSource& source) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/audio/ClipsAhead.h"
 #include "app/desktop/audio/MixerChunk.h"
 #include "app/desktop/audio/MixerDevice.h"
 #include "engine/audio/AudioBackend.h"
@@ -13,9 +14,10 @@
 
 namespace app {
 
-// The game's sound through SDL_mixer: every clip is synthesised (the ones handed over at start-up,
-// any other on its first play) and each audio source plays on a mixer channel of its own. Without
-// an audio device it says so once on diagnostics and stays silent.
+// The game's sound through SDL_mixer: every clip is synthesised (the ones handed over at start-up
+// ahead of need on a thread of their own, any other on its first play) and each audio source
+// plays on a mixer channel of its own. Without an audio device it says so once on diagnostics
+// and stays silent.
 class MixerAudio final : public engine::AudioBackend {
  public:
   MixerAudio(const std::vector<engine::AudioClip>& clips, std::ostream& diagnostics);
@@ -35,6 +37,7 @@ class MixerAudio final : public engine::AudioBackend {
 
   std::unique_ptr<MixerDevice> device_;
   std::map<std::string, MixerChunk> chunks_;
+  std::unique_ptr<ClipsAhead> ahead_;
   // Which source each mixer channel plays for; null for a free channel. The pointers only
   // identify sources and are never followed: a source may be gone by now.
   std::vector<const engine::AudioSource*> owners_;

@@ -8,11 +8,14 @@
 
 namespace app {
 
-// One clip's sound in the mixer's layout (the mono samples copied to every output channel) and
-// the chunk that plays it. The chunk only points at the samples, so both live and die together.
+// Mono samples in the mixer's layout: each sample copied to every output channel.
+std::vector<std::int16_t> MixerFrames(const std::vector<std::int16_t>& mono, int outputChannels);
+
+// One clip's sound in the mixer's layout and the chunk that plays it. The chunk only points at
+// the frames, so both live and die together.
 class MixerChunk {
  public:
-  MixerChunk(const std::vector<std::int16_t>& mono, int outputChannels);
+  explicit MixerChunk(std::vector<std::int16_t> frames);
 
   // Null for a clip without samples: there is nothing to play.
   Mix_Chunk* get() const { return chunk_.get(); }

@@ -37,6 +37,8 @@ DesktopSettings SettingsFrom(const DesktopOptions& options) {
 }
 
 int Play(const DesktopOptions& options, DesktopSettings settings, std::ostream& out, std::ostream& err) {
+  // Flushed at once: whoever times the launch reads it while the game plays on.
+  if (options.frameStats) settings.onFirstFrame = [&out] { out << "first frame shown" << std::endl; };
   const std::filesystem::path storePath = StorePathOrDefault(options.play.storePath);
   const auto store = engine::SqliteSettingsStore::Open(storePath, err);
   const auto analytics = engine::SqliteAnalyticsOutbox::Open(storePath, err);

@@ -60,6 +60,7 @@ bool DesktopRun::Step() {
   // A frame's time runs from its start to the next one's, all its work and the wait for the display.
   if (!first) stats_.Add(realDelta);
   Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds), realDelta);
+  if (first && settings_.onFirstFrame) settings_.onFirstFrame();
   return true;
 }
 

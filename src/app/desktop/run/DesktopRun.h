@@ -33,6 +33,8 @@ struct DesktopSettings {
   // Every frame advances the game by 1/60 s whatever the clock says, as a headless run does,
   // so a script replays exactly.
   bool fixedStep = false;
+  // Called once the first frame is on screen; an empty one is skipped.
+  std::function<void()> onFirstFrame;
   // Puts a platform's own services between the game and the window's (the browser records what
   // its report needs there); the window's go to the game as they are when empty.
   std::function<engine::Services(engine::Services)> routeServices;

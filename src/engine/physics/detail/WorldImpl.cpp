@@ -20,6 +20,9 @@ namespace {
 constexpr btScalar kSleepLinear = 0.1f;
 constexpr btScalar kSleepAngular = 0.1f;
 constexpr btScalar kAngularDamping = 0.05f;
+// A body that has stayed under those speeds this long sleeps. Bullet's 2 s kept a level's burst
+// bricks awake on the road long after they had stopped, at the cost of every step meanwhile.
+constexpr btScalar kSecondsBeforeSleep = 0.5f;
 
 template <class Slot>
 std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& free) {
@@ -46,6 +49,8 @@ WorldImpl::WorldImpl()
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&removal_);
   world_->setGravity(ToBullet(PhysicsWorld::kGravity));
+  // Bullet keeps this one setting for all its worlds; every world of the game wants the same.
+  gDeactivationTime = kSecondsBeforeSleep;
   // Only bodies that moved get new bounds; resting walls are never recomputed.
   world_->setForceUpdateAllAabbs(false);
 }
@@ -114,6 +119,11 @@ Vector3 WorldImpl::RemoveRigidbody(std::int32_t index) {
 }
 
 void WorldImpl::RigidbodyChanged(std::int32_t index) { MarkDirty(static_cast<std::uint32_t>(index)); }
+
+bool WorldImpl::IsSleeping(std::int32_t index) const {
+  const BodyRecord& body = bodies_[static_cast<std::size_t>(index)];
+  return body.part && body.part->motion == Motion::Dynamic && !body.part->body->isActive();
+}
 
 Vector3 WorldImpl::Velocity(std::int32_t index) const {
   const BodyRecord& body = bodies_[static_cast<std::size_t>(index)];

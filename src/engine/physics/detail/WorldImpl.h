@@ -85,6 +85,7 @@ class WorldImpl {
   // Returns the body's velocity at the moment it leaves.
   Vector3 RemoveRigidbody(std::int32_t index);
   void RigidbodyChanged(std::int32_t index);
+  bool IsSleeping(std::int32_t index) const;
   Vector3 Velocity(std::int32_t index) const;
   void SetVelocity(std::int32_t index, Vector3 velocity);
   void AddForce(std::int32_t index, Vector3 force, ForceMode mode);

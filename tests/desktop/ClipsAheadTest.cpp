@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/desktop/audio/ClipSynth.h"
+#include "app/desktop/audio/ClipsAhead.h"
+#include "app/desktop/audio/MixerChunk.h"
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr int kStereo = 2;
+
+std::vector<std::int16_t> MadeOnTheSpot(const engine::AudioClip& clip) {
+  return app::MixerFrames(app::SynthesizeClip(clip, kRate), kStereo);
+}
+
+// Whether the worker got to a clip first or not, every clip comes out whole and the same.
+TEST(ClipsAheadTest, EveryClipIsHandedOverWholeWhetherReadyOrNot) {
+  const std::vector<engine::AudioClip> clips{{"fire-music", 4.0f}, {"hit", 0.3f}, {"coin", 0.4f}};
+  app::ClipsAhead ahead(clips, kRate, kStereo);
+  // The music first: the worker is at it or has not started it; the last one may well be ready.
+  for (const engine::AudioClip& clip : {clips[0], clips[2], clips[1]}) {
+    SCOPED_TRACE(clip.name);
+    const std::vector<std::int16_t> frames = ahead.Take(clip);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames, MadeOnTheSpot(clip));
+  }
+  const engine::AudioClip other{"not-handed-over", 0.2f};
+  EXPECT_EQ(ahead.Take(other), MadeOnTheSpot(other));
+}
+
+}  // namespace
