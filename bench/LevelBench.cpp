@@ -29,8 +29,8 @@ struct LevelRun {
   }
   engine::Services Services() {
     engine::Services services;
-    services.store = &store;
-    services.screen = &screen;
+    services.SetStore(store);
+    services.SetScreen(screen);
     return services;
   }
   game::Wall& LastScoreWall() {

@@ -27,15 +27,16 @@ struct LevelUi {
   }
   engine::Services Services() {
     engine::Services services;
-    services.store = &store;
-    services.screen = &screen;
+    services.SetStore(store);
+    services.SetScreen(screen);
     return services;
   }
   // Every label of every screen, shown or not.
   std::vector<const engine::Text*> Labels() {
     std::vector<const engine::Text*> labels;
     for (engine::GameObject* root : application.scene().RootObjects()) {
-      for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) labels.push_back(text);
+      for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>(true))
+        labels.push_back(text);
     }
     return labels;
   }

@@ -34,6 +34,7 @@ ensure_packages() {
 }
 
 build_jobs() {
+  [ -n "${SLICE_RUNNER_JOBS:-}" ] && { echo "$SLICE_RUNNER_JOBS"; return; }
   nproc 2>/dev/null || echo 2
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "app/DumpLevelCommand.h"
@@ -146,6 +147,10 @@ int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream&
     PrintShortUsage(err);
     return kExitUsage;
   } catch (const engine::StoreError& error) {
+    err << "slice-runner: " << error.what() << '\n';
+    return kExitFailure;
+  } catch (const std::runtime_error& error) {
+    // A UI font that cannot be read, before anything was played or written.
     err << "slice-runner: " << error.what() << '\n';
     return kExitFailure;
   }

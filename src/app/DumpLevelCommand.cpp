@@ -61,8 +61,8 @@ int RunDumpLevelCommand(std::span<const std::string_view> arguments, std::ostrea
   }
   engine::Screen screen;
   engine::Services services;
-  services.store = &store;
-  services.screen = &screen;
+  services.SetStore(store);
+  services.SetScreen(screen);
   // Read before the load: a first start writes the first-start values once the level is built.
   const int level = store.GetInt(game::PrefsKeys::LEVEL);
   engine::Application application(services, request.seed);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/FloatText.h"
+#include "engine/core/FloatText.h"
 
 namespace app {
 namespace {
@@ -154,7 +154,7 @@ std::string JsonWriter::Quote(std::string_view text) {
 std::string JsonWriter::Number(float number) {
   // JSON has no infinities or NaN.
   if (!std::isfinite(number)) return "null";
-  return ShortestText(number);
+  return engine::ShortestText(number);
 }
 
 }  // namespace app

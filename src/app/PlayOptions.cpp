@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/FloatText.h"
+#include "engine/core/FloatText.h"
 #include "app/CommonOptions.h"
 
 namespace app {
@@ -36,7 +36,7 @@ void ParseSize(std::string_view text, PlayOptions& options) {
 }
 
 double PositiveSeconds(std::string_view text) {
-  const std::optional<double> parsed = ParseDouble(text);
+  const std::optional<double> parsed = engine::ParseDouble(text);
   const double value = parsed.value_or(0);
   if (!parsed || !std::isfinite(value) || value <= 0) {
     throw UsageError("--max-seconds '" + std::string(text) + "' is not a number of seconds above 0");

@@ -51,8 +51,8 @@ class LevelSceneTest : public ::testing::Test {
 
   engine::Services Services() {
     engine::Services services;
-    services.store = &store;
-    services.screen = &screen;
+    services.SetStore(store);
+    services.SetScreen(screen);
     return services;
   }
   void SetUp() override {

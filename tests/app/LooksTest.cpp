@@ -23,9 +23,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "scene/looks/BackdropLook.h"
 #include "scene/looks/BossLook.h"
 #include "scene/looks/BrickLooks.h"
-#include "scene/looks/BackdropLook.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/FinishLooks.h"
 #include "scene/looks/IngredientLooks.h"
@@ -558,8 +558,9 @@ TEST(IngredientLooksTest, EveryLookSplashesItsOwnJuiceAndModelNamesTellTheLook) 
   EXPECT_GE(juices.size(), 12u) << "cut faces look alike";
   EXPECT_THROW(scene::JuiceOf(scene::kIngredientLookCount), std::out_of_range);
   EXPECT_THROW(scene::JuiceOf(-1), std::out_of_range);
-  const std::pair<const char*, int> names[] = {{"look 0", 0},   {"look 14", 14}, {"look 15", -1}, {"look -1", -1},
-                                               {"look 3x", -1}, {"look ", -1},   {"tomato", -1},  {"", -1}};
+  const std::pair<const char*, int> names[] = {{"look 0", 0},   {"look 14", 14}, {"look 15", -1},
+                                               {"look -1", -1}, {"look 3x", -1}, {"look ", -1},
+                                               {"tomato", -1},  {"", -1}};
   for (const auto& [name, look] : names) EXPECT_EQ(scene::LookIndexOf(name), look) << name;
 }
 
@@ -583,7 +584,6 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
     EXPECT_FALSE(renderer->castShadow);
   }
 }
-
 
 TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchingIt) {
   LooksScene looks;

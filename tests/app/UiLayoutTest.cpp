@@ -47,8 +47,8 @@ struct WindowSize {
 };
 
 // Phones upright, 4:3 to 9:21, and desktop windows, from the smallest to a maximised 1440p one.
-const WindowSize kWindows[] = {{540, 960},  {1080, 1920}, {720, 1280}, {360, 640},  {1080, 2520},
-                               {600, 800},  {1280, 720},  {800, 600},  {2560, 1440}, {1920, 1080}};
+const WindowSize kWindows[] = {{540, 960}, {1080, 1920}, {720, 1280}, {360, 640},   {1080, 2520},
+                               {600, 800}, {1280, 720},  {800, 600},  {2560, 1440}, {1920, 1080}};
 
 const engine::UiTypefaces& Faces() {
   static const engine::UiTypefaces faces = app::LoadUiTypefaces();
@@ -57,7 +57,9 @@ const engine::UiTypefaces& Faces() {
 
 class LevelAt : public testing_support::SceneRun {
  public:
-  explicit LevelAt(WindowSize size) : SceneRun(scene::BuildLevelScene, size.width, size.height) { RunFor(0.1); }
+  explicit LevelAt(WindowSize size) : SceneRun(scene::BuildLevelScene, size.width, size.height) {
+    RunFor(0.1);
+  }
 
   game::GameManager& manager() { return *game::Global::gameManager; }
   game::ScreensManager& screens() { return *game::Global::screensManager; }
@@ -79,6 +81,15 @@ class LevelAt : public testing_support::SceneRun {
     shown.Show(false, {});
     // Its first activation binds its buttons.
     RunFor(0.1);
+  }
+
+  // The counts as wide as a long run makes them: a combo of three digits, coins of four and the
+  // weapon bar's thousands.
+  void FillTheMeters() {
+    game::Combo& combo = *manager()._combo;
+    combo.AddCoinsCount(9999 - combo.CoinsCount());
+    for (int i = 0; i < 150; ++i) combo.AddComboCount();
+    manager()._takeProgress->SetProgress(1234, 1500);
   }
 
   // A tap at an element's centre; rectangles are from the top left, the pointers from below.
@@ -132,7 +143,8 @@ bool Clash(const UiElement& a, const UiElement& b) {
 }
 
 void ExpectTidy(LevelAt& level, const std::vector<UiElement>& elements) {
-  const Rect window{0, 0, static_cast<float>(level.screen().width), static_cast<float>(level.screen().height)};
+  const Rect window{0, 0, static_cast<float>(level.screen().width),
+                    static_cast<float>(level.screen().height)};
   ASSERT_FALSE(elements.empty());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const UiElement& element = elements[i];
@@ -166,8 +178,20 @@ const ScreenCase kScreens[] = {
        combo.Show(false, {});
        combo._attention->Show(false, {});
      }},
+    {"play with the widest counts",
+     [](LevelAt& level) {
+       level.ShowOnly(*level.screens().gamePlayScreen);
+       level.FillTheMeters();
+       level.manager()._combo->Show(false, {});
+     }},
     {"win",
      [](LevelAt& level) {
+       level.ShowOnly(*level.screens().gameWinScreen);
+       level.RunFor(2);
+     }},
+    {"win with the widest counts",
+     [](LevelAt& level) {
+       level.FillTheMeters();
        level.ShowOnly(*level.screens().gameWinScreen);
        level.RunFor(2);
      }},

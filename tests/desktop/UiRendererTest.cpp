@@ -332,7 +332,8 @@ TEST_F(UiRendererTest, AnOutlinedLabelHasADarkRimAroundItsGlyphs) {
     const int row = (ink.bottom + ink.top) / 2;
     int darkest = 255;
     for (int x = ink.left; x <= ink.right; ++x) {
-      darkest = std::min(darkest, static_cast<int>(At(frame, static_cast<float>(x), static_cast<float>(row))[2]));
+      darkest =
+          std::min(darkest, static_cast<int>(At(frame, static_cast<float>(x), static_cast<float>(row))[2]));
     }
     EXPECT_EQ(darkest < 60, outline) << "blue " << darkest << (outline ? " with" : " without") << " outline";
   }

@@ -132,10 +132,26 @@ class Picture {
 
 // The phone upright, as the game opens, and a desktop window of 16:9. At both the canvas is 0.5
 // pixels a unit, so what hangs from the top sits on the same rows.
-const WindowLayout kPortrait{"portrait", 540, 960, {90, 145}, {140, 740, 400, 810}, {60, 720, 480, 960},
-                             {60, 520, 480, 800}, {20, 65}, {120, 906, 420, 926}, {300, 360}};
-const WindowLayout kLandscape{"landscape", 1280, 720, {90, 145}, {500, 500, 780, 570}, {480, 430, 800, 600},
-                              {400, 400, 880, 620}, {20, 65}, {490, 668, 790, 686}, {185, 235}};
+const WindowLayout kPortrait{"portrait",
+                             540,
+                             960,
+                             {90, 145},
+                             {140, 740, 400, 810},
+                             {60, 720, 480, 960},
+                             {60, 520, 480, 800},
+                             {20, 65},
+                             {120, 906, 420, 926},
+                             {300, 360}};
+const WindowLayout kLandscape{"landscape",
+                              1280,
+                              720,
+                              {90, 145},
+                              {500, 500, 780, 570},
+                              {480, 430, 800, 600},
+                              {400, 400, 880, 620},
+                              {20, 65},
+                              {490, 668, 790, 686},
+                              {185, 235}};
 
 class WindowEndToEnd : public ::testing::TestWithParam<WindowLayout> {
  protected:
@@ -151,12 +167,12 @@ class WindowEndToEnd : public ::testing::TestWithParam<WindowLayout> {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr)
         << "no display: run the suite through scripts/test, which starts Xvfb";
     std::ofstream(folder_.Path() / "shots.script") << kScript;
-    run_ =
-        RunSliceRunner(folder_.Path(),
-                       {"--store", (folder_.Path() / "progress.db").string(), "--fixed-step", "--autopilot",
-                        "--levels", "2", "--size", std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height),
-                        "--script", (folder_.Path() / "shots.script").string()},
-                       {{"XDG_PICTURES_DIR", (folder_.Path() / "Pictures").string()}});
+    run_ = RunSliceRunner(
+        folder_.Path(),
+        {"--store", (folder_.Path() / "progress.db").string(), "--fixed-step", "--autopilot", "--levels", "2",
+         "--size", std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height), "--script",
+         (folder_.Path() / "shots.script").string()},
+        {{"XDG_PICTURES_DIR", (folder_.Path() / "Pictures").string()}});
   }
 
   // The screenshots in the order they were taken.
@@ -259,3 +275,48 @@ TEST(WindowMouse, AClickStartsTheLevelAndAHeldDragRunsIt) {
 }
 
 }  // namespace
+
+bool IsSettingsPanel(Rgb c) {
+  return std::abs(c.r - 0x24) < 12 && std::abs(c.g - 0x30) < 12 && std::abs(c.b - 0x4A) < 12;
+}
+
+// The window made landscape while the intro shows: the UI re-lays at once, the start button in
+// its landscape place, and a script's click by name still lands on its button.
+TEST(WindowResize, TheUiReLaysAtOnceAndAScriptKeepsFindingItsButtons) {
+  const testing_support::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "cannot start Xvfb";
+  TempFolder folder;
+  const fs::path pictures = folder.Path() / "Pictures";
+  const fs::path store = folder.Path() / "progress.db";
+  const fs::path script = folder.Path() / "resized.script";
+  std::ofstream(script) << "at 6 key K\nat 6.5 click settings\nat 7.5 key K\nat 8 end\n";
+  const pid_t game = testing_support::StartSliceRunner(
+      {"--store", store.string(), "--script", script.string()},
+      {{"XDG_PICTURES_DIR", pictures.string()}, {"DISPLAY", display.name()}});
+  ASSERT_GT(game, 0);
+  EXPECT_TRUE(testing_support::WaitUntilStored(folder.Path(), store, "PREFS_INITED", "1"))
+      << "the game did not start";
+  const std::string resize =
+      "DISPLAY=" + display.name() +
+      " timeout 30 xdotool search --sync --name 'Slice Runner' windowsize --sync %1 1280 720";
+  EXPECT_EQ(std::system(resize.c_str()), 0) << "xdotool could not resize the window";
+  EXPECT_EQ(testing_support::WaitForExit(game, std::chrono::seconds(30)), 0);
+
+  std::vector<fs::path> shots;
+  if (fs::is_directory(pictures / "slice-runner")) {
+    for (const auto& entry : fs::directory_iterator(pictures / "slice-runner")) shots.push_back(entry.path());
+  }
+  std::sort(shots.begin(), shots.end(), [](const fs::path& a, const fs::path& b) {
+    return fs::last_write_time(a) < fs::last_write_time(b);
+  });
+  ASSERT_EQ(shots.size(), 2u);
+  const Picture intro(shots[0]);
+  const Picture settings(shots[1]);
+  ASSERT_TRUE(intro.loaded() && settings.loaded());
+  EXPECT_EQ(intro.width(), kLandscape.width);
+  EXPECT_EQ(intro.height(), kLandscape.height);
+  EXPECT_GT(intro.Count(IsButtonGreen, kLandscape.lowButton), kLandscape.lowButton.area() / 2);
+  // The settings window's left margin, beside its switches.
+  const Box margin{430, 100, 465, 600};
+  EXPECT_GT(settings.Count(IsSettingsPanel, margin), margin.area() / 2);
+}

@@ -533,7 +533,7 @@ TEST(PhysicsQueryTest, ShapesFollowTheirSizeCentreAxisAndTheObjectsScale) {
 
 class PhysicsCameraTest : public testing::Test {
  protected:
-  PhysicsCameraTest() { fixture.application().services().screen = &screen; }
+  PhysicsCameraTest() { fixture.application().services().SetScreen(screen); }
 
   engine::Screen screen;  // 540 × 960
   SceneFixture fixture;

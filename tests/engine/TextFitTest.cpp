@@ -25,7 +25,9 @@ const engine::FontMetrics& Regular() {
   return font;
 }
 
-int LineCount(const std::string& lines) { return 1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n')); }
+int LineCount(const std::string& lines) {
+  return 1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ TEST(FontMetrics, MeasuresLinesInEmsFromTheFontFile) {
 }
 
 TEST(FontMetrics, AFileThatIsNoFontIsNamedInTheError) {
-  for (const std::string& path : {std::string("/no/such/font.ttf"), std::string(SLICE_RUNNER_SOURCE_DIR "/README.md")}) {
+  for (const std::string& path :
+       {std::string("/no/such/font.ttf"), std::string(SLICE_RUNNER_SOURCE_DIR "/README.md")}) {
     try {
       engine::FontMetrics font(path);
       ADD_FAILURE() << "read " << path;
@@ -71,14 +74,46 @@ TEST(TextFit, ShrinksThenWrapsToStayInsideItsBox) {
       {"shrinks to its width", "LEVEL COMPLETE!", true, false, {600, 130}, 1, 1, 56, 70, true},
       {"shrinks to its height", "OK", true, false, {600, 60}, 1, 1, 40, 52, true},
       {"keeps its own line breaks", "two\nlines", true, false, {600, 300}, 2, 2, 80, 80, true},
-      {"wraps once shrinking is not enough", "start again from level 1 with the first knife", true, true,
-       {700, 260}, 2, 3, 40, 80, true},
-      {"without best fit stays as set and overflows", "LEVEL COMPLETE!", false, false, {600, 130}, 1, 1, 80,
-       80, false},
-      {"too long for its box ends at the smallest size", "a very long caption in a small box", true, false,
-       {300, 100}, 1, 1, 40, 40, false},
-      {"a word longer than the box keeps a line of its own", "extraordinarily long", true, true, {250, 300},
-       2, 2, 40, 40, false},
+      {"wraps once shrinking is not enough",
+       "start again from level 1 with the first knife",
+       true,
+       true,
+       {700, 260},
+       2,
+       3,
+       40,
+       80,
+       true},
+      {"without best fit stays as set and overflows",
+       "LEVEL COMPLETE!",
+       false,
+       false,
+       {600, 130},
+       1,
+       1,
+       80,
+       80,
+       false},
+      {"too long for its box ends at the smallest size",
+       "a very long caption in a small box",
+       true,
+       false,
+       {300, 100},
+       1,
+       1,
+       40,
+       40,
+       false},
+      {"a word longer than the box keeps a line of its own",
+       "extraordinarily long",
+       true,
+       true,
+       {250, 300},
+       2,
+       2,
+       40,
+       40,
+       false},
   };
   for (const auto& c : cases) {
     engine::Text label;
@@ -135,7 +170,8 @@ TEST(TextFit, TheDrawnExtentScalesWithTheCanvasAndTheLabel) {
     const auto drawn = engine::LayOutText(label, faces);
     ASSERT_TRUE(drawn.has_value());
     widths[i] = drawn->area.width;
-    EXPECT_NEAR(drawn->area.center().x, box.GetComponent<engine::RectTransform>()->ScreenRect().center().x, 0.01f);
+    EXPECT_NEAR(drawn->area.center().x, box.GetComponent<engine::RectTransform>()->ScreenRect().center().x,
+                0.01f);
   }
   EXPECT_NEAR(widths[1], widths[0] / 2, 0.01f);
   EXPECT_NEAR(widths[2], widths[0], 0.01f);

@@ -67,7 +67,7 @@ class UiFixture {
  private:
   engine::Services MakeServices() {
     engine::Services services;
-    services.screen = &screen_;
+    services.SetScreen(screen_);
     return services;
   }
 

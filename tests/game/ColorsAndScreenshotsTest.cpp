@@ -14,6 +14,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/NoFrameCapture.h"
+#include "engine/platform/NoKeyboard.h"
 #include "engine/platform/ScreenCapture.h"
 #include "game/anim/Colors.h"
 #include "game/managers/SimpleScreenshoter.h"
@@ -156,10 +157,10 @@ class ScreenshotFixture {
           camera.AddComponent<SimpleScreenshoter>().audioSource = &shutter;
         }) {
     engine::Services& services = fixture_.application().services();
-    services.audio = &audio;
-    services.keyboard = &keyboard;
-    services.clock = &clock;
-    services.screenCapture = &capture;
+    services.SetAudio(audio);
+    services.SetKeyboard(keyboard);
+    services.SetClock(clock);
+    services.SetScreenCapture(capture);
   }
 
   void PressK() {
@@ -220,7 +221,8 @@ TEST(SimpleScreenshoterTest, ACopySoundsItsOwnShutter) {
 
 TEST(SimpleScreenshoterTest, APhoneWithoutKeyboardNeverTakesOne) {
   ScreenshotFixture phone;
-  phone.services().keyboard = nullptr;
+  const engine::NoKeyboard noKeys;
+  phone.services().SetKeyboard(noKeys);
 
   phone.fixture().Frames(30);
 
@@ -231,7 +233,7 @@ TEST(SimpleScreenshoterTest, APhoneWithoutKeyboardNeverTakesOne) {
 TEST(SimpleScreenshoterTest, AHeadlessRunSaysWhyNothingWasSavedAndWritesNoFile) {
   ScreenshotFixture headless;
   engine::NoFrameCapture noFrame;
-  headless.services().screenCapture = &noFrame;
+  headless.services().SetScreenCapture(noFrame);
   const std::filesystem::path name = "screenshot_7-4_9-5-3.png";
   ASSERT_FALSE(std::filesystem::exists(name));
 
@@ -282,7 +284,7 @@ class AudioSourceFixture {
           source_ = &scene.CreateObject("speaker").AddComponent<engine::AudioSource>();
           source_->clip = &kShutter;
         }) {
-    fixture_.application().services().audio = &audio;
+    fixture_.application().services().SetAudio(audio);
   }
 
   engine::AudioSource& source() { return *source_; }

@@ -135,7 +135,7 @@ class CreationProbe : public engine::Behaviour<CreationProbe> {
 
  private:
   void Awake() override {
-    stored = services().store->Entries();
+    stored = services().store().Entries();
     introLabel = Global::screensManager->awakeBossScreen->levelText->text();
   }
 };

@@ -82,8 +82,8 @@ class SteeringScene {
  private:
   engine::Services MakeServices() {
     engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
+    services.SetStore(store_);
+    services.SetScreen(screen_);
     return services;
   }
 

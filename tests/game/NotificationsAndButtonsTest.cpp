@@ -64,8 +64,8 @@ class BannerScene {
           banner_ = &banner.AddComponent<EpicNotificationAnim>();
         }) {
     engine::Services& services = fixture_.application().services();
-    services.audio = &audio;
-    services.haptics = &haptics;
+    services.SetAudio(audio);
+    services.SetHaptics(haptics);
     fixture_.store().SetInt(PrefsKeys::SOUNDS, 1);
     fixture_.store().SetInt(PrefsKeys::VIBRATIONS, 1);
   }
@@ -336,7 +336,7 @@ class LinkScene {
           button_ = &object.AddComponent<engine::Button>();
           object.AddComponent<LinkButton>().url = "https://example.com/privacy";
         }) {
-    fixture_.application().services().urlOpener = &opener;
+    fixture_.application().services().SetUrlOpener(opener);
     fixture_.Frames(1);
   }
 

@@ -90,7 +90,7 @@ class RunnerScene {
  public:
   explicit RunnerScene(LevelFixture::Options options = {}, int weaponLevel = 0) : level_(options) {
     engine::Services& services = level_.game().application().services();
-    services.analytics = &analytics;
+    services.SetAnalytics(analytics);
     for (const auto key : {PrefsKeys::SOUNDS, PrefsKeys::VIBRATIONS, PrefsKeys::MUSIC})
       store().SetInt(key, 1);
     store().SetInt(PrefsKeys::WEAPON_LEVEL, weaponLevel);

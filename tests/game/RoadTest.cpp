@@ -85,7 +85,7 @@ class Environments {
  public:
   Environments(int count, std::optional<int> level)
       : game_([this, count, level](engine::Scene& scene) {
-          if (level) scene.services().store->SetInt(PrefsKeys::LEVEL, *level);
+          if (level) scene.services().store().SetInt(PrefsKeys::LEVEL, *level);
           controller_ = &scene.CreateObject("Environments").AddComponent<EnvironmentController>();
           for (int i = 0; i < count; ++i) {
             controller_->_environmentsList.push_back(&scene.CreateObject("Environment " + std::to_string(i)));

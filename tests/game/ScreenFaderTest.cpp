@@ -457,7 +457,7 @@ class ScreenScene {
  public:
   ScreenScene(engine::Screen screen, engine::SceneBuilder build)
       : screen_(screen), fixture_(std::move(build)) {
-    fixture_.application().services().screen = &screen_;
+    fixture_.application().services().SetScreen(screen_);
     fixture_.application().LoadSceneNow(0);
   }
 

@@ -50,7 +50,7 @@ class SoundsScene {
           manager_->hitAudioSource->clip = &slice_;
           for (auto& [field, clip] : Clips()) manager_->*field = &clip;
         }) {
-    fixture_.application().services().audio = &audio;
+    fixture_.application().services().SetAudio(audio);
     Switch(PrefsKeys::SOUNDS, true);
     Switch(PrefsKeys::MUSIC, true);
   }

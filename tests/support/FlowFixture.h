@@ -246,10 +246,10 @@ class FlowFixture {
  private:
   engine::Services MakeServices() {
     engine::Services services;
-    services.store = &store_;
-    services.audio = &audio_;
-    services.haptics = &haptics_;
-    services.analytics = &analytics_;
+    services.SetStore(store_);
+    services.SetAudio(audio_);
+    services.SetHaptics(haptics_);
+    services.SetAnalytics(analytics_);
     return services;
   }
 

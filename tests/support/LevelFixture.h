@@ -65,8 +65,8 @@ class LevelFixture {
   explicit LevelFixture(Options options)
       : options_(options), game_([this](engine::Scene& scene) { Build(scene); }) {
     engine::Services& services = game_.application().services();
-    services.haptics = &haptics_;
-    services.audio = &audio_;
+    services.SetHaptics(haptics_);
+    services.SetAudio(audio_);
   }
   LevelFixture(const LevelFixture&) = delete;
   LevelFixture& operator=(const LevelFixture&) = delete;

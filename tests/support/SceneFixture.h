@@ -36,7 +36,7 @@ class SceneFixture {
  private:
   engine::Services MakeServices() {
     engine::Services services;
-    services.store = &store_;
+    services.SetStore(store_);
     return services;
   }
 

@@ -44,6 +44,7 @@ class SceneRun {
   engine::MemorySettingsStore& store() { return store_; }
   const engine::RecordingAudioBackend& audio() const { return audio_; }
   const engine::Screen& screen() const { return screen_; }
+  engine::Screen& screen() { return screen_; }
   void RunFor(double seconds) {
     for (double passed = 0; passed < seconds; passed += 1.0 / 60) application_.Tick(1.0 / 60);
   }
@@ -51,9 +52,9 @@ class SceneRun {
  private:
   engine::Services Services() {
     engine::Services services;
-    services.store = &store_;
-    services.screen = &screen_;
-    services.audio = &audio_;
+    services.SetStore(store_);
+    services.SetScreen(screen_);
+    services.SetAudio(audio_);
     return services;
   }
 

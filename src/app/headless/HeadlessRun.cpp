@@ -14,10 +14,10 @@ HeadlessRun::HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings
                          engine::SceneBuilder levelScene)
     : settings_(std::move(settings)),
       services_(store, settings_.width, settings_.height),
-      application_(services_.Links(), settings_.seed) {
+      application_(services_.Links(), settings_.seed),
+      typefaces_(LoadUiTypefaces()) {
   driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
-                               settings_.height);
+                               std::move(settings_.script), settings_.autopilotLevels);
 }
 
 void HeadlessRun::Run() {
@@ -38,7 +38,7 @@ void HeadlessRun::Step() {
 void HeadlessRun::WriteReport(std::ostream& out) const {
   const std::vector<LevelResult> played = levels();
   const PlayRecords records{services_.store, &services_.analytics, &services_.haptics, &services_.audio};
-  const std::vector<UiElement> ui = ListUiElements(application_.scene(), level(), LoadUiTypefaces());
+  const std::vector<UiElement> ui = ListUiElements(application_.scene(), level(), typefaces_);
   app::WriteReport({seconds(), &level(), records, &driver_->warnings(), &played, &ui}, out);
 }
 

@@ -9,6 +9,7 @@
 #include "app/headless/HeadlessServices.h"
 #include "app/play/PlayDriver.h"
 #include "engine/core/Application.h"
+#include "engine/ui/UiTypefaces.h"
 
 namespace engine {
 class SettingsStore;
@@ -33,6 +34,7 @@ class HeadlessRun {
  public:
   static constexpr double kFrameSeconds = kFixedFrameSeconds;
 
+  // Throws std::runtime_error naming a UI font file that cannot be read.
   HeadlessRun(engine::SettingsStore& store, HeadlessSettings settings, engine::SceneBuilder levelScene);
   HeadlessRun(const HeadlessRun&) = delete;
   HeadlessRun& operator=(const HeadlessRun&) = delete;
@@ -55,6 +57,9 @@ class HeadlessRun {
   HeadlessServices services_;
   // Mutable as the report reads the UI through the engine's lookups, which are not const.
   mutable engine::Application application_;
+  // Read before anything is played, so that a font that cannot be read stops the run before it
+  // has cost anything.
+  engine::UiTypefaces typefaces_;
   std::unique_ptr<PlayDriver> driver_;
   std::int64_t frames_ = 0;
 };

@@ -9,15 +9,15 @@ HeadlessServices::HeadlessServices(engine::SettingsStore& settings, int width, i
 
 engine::Services HeadlessServices::Links() {
   engine::Services links;
-  links.store = store;
-  links.audio = &audio;
-  links.screenCapture = &screenCapture;
-  links.keyboard = &keyboard;
-  links.clock = &clock;
-  links.screen = &screen;
-  links.haptics = &haptics;
-  links.analytics = &analytics;
-  links.urlOpener = &urlOpener;
+  links.SetStore(*store);
+  links.SetAudio(audio);
+  links.SetScreenCapture(screenCapture);
+  links.SetKeyboard(keyboard);
+  links.SetClock(clock);
+  links.SetScreen(screen);
+  links.SetHaptics(haptics);
+  links.SetAnalytics(analytics);
+  links.SetUrlOpener(urlOpener);
   return links;
 }
 

@@ -24,7 +24,7 @@ void WriteSummary(HeadlessRun& run, std::ostream& out) {
         << "): " << OutcomeName(level.outcome) << " after " << level.seconds << " s, " << level.coins
         << " coins\n";
   }
-  const engine::SettingsStore& store = *run.application().services().store;
+  const engine::SettingsStore& store = run.application().services().store();
   out << "Saved progress: LEVEL " << std::int64_t{store.GetInt(game::PrefsKeys::LEVEL)} + 1
       << " to play, knife " << std::int64_t{store.GetInt(game::PrefsKeys::WEAPON_LEVEL, 0)} + 1
       << " of 10 with " << store.GetInt(game::PrefsKeys::WEAPON_PROGRESS, 0)

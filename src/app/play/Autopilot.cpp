@@ -192,7 +192,8 @@ void Autopilot::Steer(const LevelView& view) {
   const float next = runner.x + std::clamp(wanted - runner.x, -step, step);
   const float fingerX =
       anchorFingerX_ + (next - anchorRunnerX_) * screens->canvasSizeX / kTravelPerCanvasWidth;
-  const engine::Vector2 target{std::clamp(fingerX, 0.0f, static_cast<float>(touches_->windowWidth())), finger_.y};
+  const engine::Vector2 target{std::clamp(fingerX, 0.0f, static_cast<float>(touches_->windowWidth())),
+                               finger_.y};
   if (target == finger_) return;
   finger_ = target;
   touches_->Drag(kFinger, finger_);

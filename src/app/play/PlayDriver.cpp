@@ -11,21 +11,21 @@ namespace app {
 std::unique_ptr<PlayDriver> PlayDriver::Launch(engine::Application& application,
                                                engine::SceneBuilder levelScene, engine::SettingsStore& store,
                                                ScriptedKeyboard& keyboard, std::vector<ScriptCommand> script,
-                                               int autopilotLevels, int windowWidth, int windowHeight) {
+                                               int autopilotLevels) {
   application.AddScene(std::move(levelScene));
   // Read before the load: a very first start writes the first-start values once the level is built.
   const int firstLevel = store.GetInt(game::PrefsKeys::LEVEL);
   application.LoadSceneNow(0);
   return std::make_unique<PlayDriver>(application, store, keyboard, std::move(script), autopilotLevels,
-                                      windowWidth, windowHeight, firstLevel);
+                                      firstLevel);
 }
 
 PlayDriver::PlayDriver(engine::Application& application, engine::SettingsStore& store,
                        ScriptedKeyboard& keyboard, std::vector<ScriptCommand> script, int autopilotLevels,
-                       int windowWidth, int windowHeight, int firstLevel)
+                       int firstLevel)
     : application_(&application),
       store_(&store),
-      touches_(application, windowWidth, windowHeight),
+      touches_(application),
       script_(std::move(script), application, touches_, keyboard),
       level_(std::make_unique<LevelView>(application.scene(), firstLevel)),
       viewedLoad_(application.loadCount()) {

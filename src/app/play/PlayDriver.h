@@ -27,13 +27,11 @@ class PlayDriver {
   // Loads the level scene for the first time and makes the driver for it.
   static std::unique_ptr<PlayDriver> Launch(engine::Application& application, engine::SceneBuilder levelScene,
                                             engine::SettingsStore& store, ScriptedKeyboard& keyboard,
-                                            std::vector<ScriptCommand> script, int autopilotLevels,
-                                            int windowWidth, int windowHeight);
+                                            std::vector<ScriptCommand> script, int autopilotLevels);
 
   // Made right after the first load; firstLevel is the saved level read before it.
   PlayDriver(engine::Application& application, engine::SettingsStore& store, ScriptedKeyboard& keyboard,
-             std::vector<ScriptCommand> script, int autopilotLevels, int windowWidth, int windowHeight,
-             int firstLevel);
+             std::vector<ScriptCommand> script, int autopilotLevels, int firstLevel);
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
 

@@ -37,8 +37,8 @@ struct ReportSources {
 
 // Writes the report of a run as one JSON object: where the level stands (outcome, meters,
 // weapon, runner, screens), what the game asked of the platform (analytics, haptics, sounds),
-// the saved settings, the autopilot's levels, the UI elements on screen and the warnings. Nothing in it depends on the
-// wall clock, so the same run always writes the same bytes.
+// the saved settings, the autopilot's levels, the UI elements on screen and the warnings. Nothing in it
+// depends on the wall clock, so the same run always writes the same bytes.
 void WriteReport(const ReportSources& sources, std::ostream& out);
 
 }  // namespace app

@@ -8,8 +8,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/FloatText.h"
 #include "app/play/ScriptFile.h"
+#include "engine/core/FloatText.h"
 
 namespace app {
 namespace {
@@ -62,7 +62,7 @@ std::string Quoted(std::string_view text) {
 }
 
 double Number(std::string_view token, std::string_view what) {
-  const std::optional<double> value = ParseDouble(token);
+  const std::optional<double> value = engine::ParseDouble(token);
   if (!value || !std::isfinite(*value)) throw LineError{std::string(what) + " " + Quoted(token) + " is not a number"};
   return *value;
 }

@@ -41,15 +41,9 @@ ButtonSpot FindButtonSpot(engine::Scene& scene, std::string_view name, int windo
 
 engine::Scene& Touches::scene() const { return application_->scene(); }
 
-int Touches::windowWidth() const {
-  const engine::Screen* screen = application_->services().screen;
-  return screen ? screen->width : fallbackWidth_;
-}
+int Touches::windowWidth() const { return application_->services().screen().width; }
 
-int Touches::windowHeight() const {
-  const engine::Screen* screen = application_->services().screen;
-  return screen ? screen->height : fallbackHeight_;
-}
+int Touches::windowHeight() const { return application_->services().screen().height; }
 
 engine::Vector2 Touches::ToUi(engine::Vector2 windowPixel) const {
   return {windowPixel.x, static_cast<float>(windowHeight()) - windowPixel.y};

@@ -29,12 +29,10 @@ ButtonSpot FindButtonSpot(engine::Scene& scene, std::string_view name, int windo
 
 // The fingers on the window, delivered to the current scene's event system as a real touch
 // screen would: window pixels from the top left become UI pixels from the bottom left. The window
-// is the application's screen as it is now, so a resized window is followed at once; the size
-// given here stands for it only without a screen service.
+// is the application's screen as it is now, so a resized window is followed at once.
 class Touches {
  public:
-  Touches(engine::Application& application, int windowWidth, int windowHeight)
-      : application_(&application), fallbackWidth_(windowWidth), fallbackHeight_(windowHeight) {}
+  explicit Touches(engine::Application& application) : application_(&application) {}
 
   engine::Scene& scene() const;
   int windowWidth() const;
@@ -53,8 +51,6 @@ class Touches {
 
  private:
   engine::Application* application_;
-  int fallbackWidth_;
-  int fallbackHeight_;
   std::map<int, engine::Vector2> down_;
 };
 

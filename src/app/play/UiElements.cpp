@@ -35,7 +35,8 @@ bool TakesClicks(const engine::Graphic& graphic) {
   if (!graphic.raycastTarget()) return false;
   const engine::GameObject& object = graphic.gameObject();
   if (const auto* control = object.GetComponent<engine::Selectable>()) return control->IsInteractable();
-  return object.GetComponent<engine::IPointerClickHandler>() || object.GetComponent<engine::IPointerDownHandler>();
+  return object.GetComponent<engine::IPointerClickHandler>() ||
+         object.GetComponent<engine::IPointerDownHandler>();
 }
 
 engine::Rect FromTop(const engine::Rect& rect, float windowHeight) {
@@ -44,7 +45,8 @@ engine::Rect FromTop(const engine::Rect& rect, float windowHeight) {
 
 }  // namespace
 
-std::vector<UiElement> ListUiElements(engine::Scene& scene, const LevelView& level, const engine::UiTypefaces& faces) {
+std::vector<UiElement> ListUiElements(engine::Scene& scene, const LevelView& level,
+                                      const engine::UiTypefaces& faces) {
   std::vector<UiElement> elements;
   for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(scene)) {
     if (!engine::IsOnScreen(*graphic)) continue;

@@ -33,7 +33,8 @@ struct UiElement {
 };
 
 // The elements in draw order, texts set with the faces' metrics, as the window draws them.
-std::vector<UiElement> ListUiElements(engine::Scene& scene, const LevelView& level, const engine::UiTypefaces& faces);
+std::vector<UiElement> ListUiElements(engine::Scene& scene, const LevelView& level,
+                                      const engine::UiTypefaces& faces);
 
 // The elements as the report's "ui" array: screen, name, text, rect and clickable of each.
 void WriteUiElements(JsonWriter& json, const std::vector<UiElement>& elements);

@@ -10,12 +10,12 @@ void AudioSource::Play() {
   if (!clip) return;
   started_ = true;
   startedAt_ = time().realSeconds();
-  if (AudioBackend* audio = services().audio) audio->Play(*this);
+  services().audio().Play(*this);
 }
 
 void AudioSource::Stop() {
   started_ = false;
-  if (AudioBackend* audio = services().audio) audio->Stop(*this);
+  services().audio().Stop(*this);
 }
 
 bool AudioSource::isPlaying() const {

@@ -10,8 +10,8 @@ enum class ProgressionStatus { Start, Complete, Fail };
 // The player's answer to the request to be tracked.
 enum class ConsentOutcome { Authorized, Denied, Restricted, NotDetermined };
 
-// Where the game reports its progress for analysis. A platform without one has no client, and
-// the game then reports nothing.
+// Where the game reports its progress for analysis; a platform without one gives the game
+// NoAnalytics.
 class AnalyticsClient {
  public:
   virtual ~AnalyticsClient() = default;

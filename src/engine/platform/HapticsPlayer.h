@@ -5,7 +5,7 @@ namespace engine {
 // The phone's ready-made vibration patterns.
 enum class HapticPreset { HeavyImpact, SoftImpact, Success, Failure };
 
-// The vibration motor. A platform without one has no player, and the game then plays nothing.
+// The vibration motor; a platform without one gives the game NoHaptics.
 class HapticsPlayer {
  public:
   virtual ~HapticsPlayer() = default;

@@ -5,7 +5,7 @@ namespace engine {
 // The keys the game reads.
 enum class KeyCode { K };
 
-// A desktop keyboard; phones have none, and a missing keyboard means no key ever goes down.
+// A desktop keyboard; phones have none and give the game NoKeyboard, whose keys never go down.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;

@@ -27,10 +27,7 @@ class CameraList final : public SceneSystem {
   std::vector<Camera*> cameras;
 };
 
-Screen ScreenOf(const Camera& camera) {
-  const Screen* screen = camera.services().screen;
-  return screen ? *screen : Screen{};
-}
+const Screen& ScreenOf(const Camera& camera) { return camera.services().screen(); }
 
 }  // namespace
 

@@ -11,9 +11,8 @@
 namespace engine {
 
 Vector2 Canvas::screenSize() const {
-  const Screen* screen = services().screen;
-  if (!screen) return referenceResolution_;
-  return {static_cast<float>(screen->width), static_cast<float>(screen->height)};
+  const Screen& screen = services().screen();
+  return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
 float Canvas::scaleFactor() const {

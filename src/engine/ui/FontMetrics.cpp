@@ -89,7 +89,9 @@ float FontMetrics::LineWidth(std::string_view line) const {
   return static_cast<float>(units) * face_->emScale;
 }
 
-float FontMetrics::Height() const { return static_cast<float>(face_->ascent - face_->descent) * face_->emScale; }
+float FontMetrics::Height() const {
+  return static_cast<float>(face_->ascent - face_->descent) * face_->emScale;
+}
 
 float FontMetrics::LineSpacing() const {
   return static_cast<float>(face_->ascent - face_->descent + face_->lineGap) * face_->emScale;

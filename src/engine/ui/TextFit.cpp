@@ -37,7 +37,8 @@ Row RowOf(TextAnchor anchor) {
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+  for (std::size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, start)) {
     parts.emplace_back(text.substr(start, at - start));
     start = at + 1;
   }
@@ -47,7 +48,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 // Lines broken between words so that none is wider than width ems where a break can help; a
 // word wider than that keeps a line of its own.
-std::vector<std::string> WrapWords(const std::vector<std::string>& paragraphs, float width, const FontMetrics& font) {
+std::vector<std::string> WrapWords(const std::vector<std::string>& paragraphs, float width,
+                                   const FontMetrics& font) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : paragraphs) {
     std::string line;
@@ -80,12 +82,13 @@ FittedText Fitted(const std::vector<std::string>& lines, int size, const FontMet
 }
 
 bool Fits(Vector2 extentInEms, int size, Vector2 room) {
-  return extentInEms.x * static_cast<float>(size) <= room.x && extentInEms.y * static_cast<float>(size) <= room.y;
+  return extentInEms.x * static_cast<float>(size) <= room.x &&
+         extentInEms.y * static_cast<float>(size) <= room.y;
 }
 
 // The largest size from largest down to smallest whose word-wrapped lines fit the room.
-std::optional<FittedText> LargestWrapped(const std::vector<std::string>& paragraphs, int largest, int smallest,
-                                         Vector2 room, const FontMetrics& font) {
+std::optional<FittedText> LargestWrapped(const std::vector<std::string>& paragraphs, int largest,
+                                         int smallest, Vector2 room, const FontMetrics& font) {
   for (int size = largest; size >= smallest && size > 0; --size) {
     const std::vector<std::string> lines = WrapWords(paragraphs, room.x / static_cast<float>(size), font);
     if (Fits(ExtentOf(lines, font), size, room)) return Fitted(lines, size, font);
@@ -102,7 +105,8 @@ FittedText FitText(const Text& label, Vector2 box, const FontMetrics& font) {
   const int largest = label.fontSize();
   const int smallest = label.bestFit() ? std::min(label.minFontSize(), largest) : largest;
   const auto wrappedAt = [&](int size) {
-    return label.wrap() ? WrapWords(paragraphs, room.x / static_cast<float>(std::max(size, 1)), font) : paragraphs;
+    return label.wrap() ? WrapWords(paragraphs, room.x / static_cast<float>(std::max(size, 1)), font)
+                        : paragraphs;
   };
   if (!label.bestFit()) return Fitted(wrappedAt(largest), largest, font);
 

@@ -46,7 +46,7 @@ void ItemsGenerator::Init(BossCallback onCompleted) {
 }
 
 void ItemsGenerator::Generate() {
-  _genItemsList = GetLevel(services().store->GetInt(PrefsKeys::LEVEL) % kLayoutCount)->GenItemsList;
+  _genItemsList = GetLevel(services().store().GetInt(PrefsKeys::LEVEL) % kLayoutCount)->GenItemsList;
   const GenItem& first = _genItemsList[static_cast<std::size_t>(typeIndex)];
   GenereteItemByTime(first, first.Count);
 }
@@ -125,7 +125,7 @@ const std::vector<Item*>& ItemsGenerator::TemplatesFor(const GenItem& genItem) c
 void ItemsGenerator::SetUp(Item& item, const GenItem& genItem) {
   switch (genItem.GenItemType) {
     case GenItemType::Ingredient: {
-      const int look = services().store->GetInt(PrefsKeys::LEVEL) % kIngredientLooks;
+      const int look = services().store().GetInt(PrefsKeys::LEVEL) % kIngredientLooks;
       dynamic_cast<Ingredient&>(item).ActivateObject(look);
       break;
     }
@@ -147,7 +147,7 @@ void ItemsGenerator::SetUpBoss(Item& item) {
   // The game manager hears of the boss (and lays the road up to it) before the boss is set up.
   if (_onCompleted)
     _onCompleted(ItemsGeneratorBoss(dynamic_cast<Boss*>(&item), startPosZ + static_cast<float>(itemIndex)));
-  const engine::Color color = GetBossColor(services().store->GetInt(PrefsKeys::BOSS_LEVEL) % kBossColors);
+  const engine::Color color = GetBossColor(services().store().GetInt(PrefsKeys::BOSS_LEVEL) % kBossColors);
   dynamic_cast<Boss&>(item).Init(color, FightCallback());
 }
 
@@ -156,7 +156,7 @@ std::function<void()> ItemsGenerator::FightCallback() {
   // The count stops at the 32-bit maximum instead of wrapping to a negative one.
   engine::Services* platform = &services();
   return [platform] {
-    engine::SettingsStore& store = *platform->store;
+    engine::SettingsStore& store = platform->store();
     const std::int64_t beaten = store.GetInt(PrefsKeys::BOSS_LEVEL);
     store.SetInt(PrefsKeys::BOSS_LEVEL, engine::Mathf::ClampToInt32(beaten + 1));
   };

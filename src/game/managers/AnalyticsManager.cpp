@@ -17,7 +17,7 @@ void AnalyticsManager::OnConsentDenied() { InitializeAnalytics(); }
 void AnalyticsManager::OnConsentAuthorized() { InitializeAnalytics(); }
 
 void AnalyticsManager::InitializeAnalytics() {
-  if (engine::AnalyticsClient* analytics = services().analytics) analytics->Initialize();
+  services().analytics().Initialize();
 }
 
 }  // namespace game

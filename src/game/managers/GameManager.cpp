@@ -53,7 +53,7 @@ void GameManager::Awake() {
 
 // At the very first start this comes after the level was built from the defaults, which are
 // the first-start values anyway.
-void GameManager::Start() { SavedProgress(*services().store).InitFirstStart(); }
+void GameManager::Start() { SavedProgress(services().store()).InitFirstStart(); }
 
 void GameManager::OnCloned(const engine::CloneMap& map) {
   _cameraController = map.Map(_cameraController);
@@ -74,7 +74,7 @@ void GameManager::Init() {
   Global::screensManager->Init();
   _cameraController->SetIsCanMoveZ(false);
   _takeProgress->Init(
-      SavedProgress(*services().store).WeaponProgress(), MaxProgress(), [this] { OnProgressFull(); },
+      SavedProgress(services().store()).WeaponProgress(), MaxProgress(), [this] { OnProgressFull(); },
       [this](int progress) { OnProgressChanged(progress); });
   _combo->Init([this](bool isFull) { OnComboFull(isFull); });
   _player->Init(*_combo, *_takeProgress, *_cameraController,
@@ -87,7 +87,7 @@ void GameManager::Init() {
 }
 
 std::int32_t GameManager::MaxProgress() const {
-  const std::int64_t fibonachi = Fibonachi(SavedProgress(*services().store).WeaponLevel());
+  const std::int64_t fibonachi = Fibonachi(SavedProgress(services().store()).WeaponLevel());
   return engine::Mathf::ClampToInt32(fibonachi * 100);
 }
 
@@ -111,7 +111,7 @@ void GameManager::OnProgressFull() {
 }
 
 void GameManager::OnProgressChanged(std::int32_t progress) {
-  services().store->SetInt(PrefsKeys::WEAPON_PROGRESS, progress);
+  services().store().SetInt(PrefsKeys::WEAPON_PROGRESS, progress);
 }
 
 void GameManager::OnComboFull(bool isFull) {
@@ -184,10 +184,8 @@ void GameManager::OnWeaponChanged(WeaponChange weaponChange) {
 }
 
 void GameManager::SendProgression(engine::ProgressionStatus status) {
-  engine::AnalyticsClient* analytics = services().analytics;
-  if (!analytics) return;
-  const int level = SavedProgress(*services().store).Level();
-  analytics->ProgressionEvent(status, "Level_" + std::to_string(level), std::nullopt);
+  const int level = SavedProgress(services().store()).Level();
+  services().analytics().ProgressionEvent(status, "Level_" + std::to_string(level), std::nullopt);
 }
 
 }  // namespace game

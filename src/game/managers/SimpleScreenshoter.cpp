@@ -16,17 +16,13 @@ std::string SimpleScreenshoter::FileName(const std::string& prefix, const engine
 }
 
 void SimpleScreenshoter::ScreenShot() {
-  engine::Clock* clock = services().clock;
-  engine::ScreenCapture* capture = services().screenCapture;
-  if (!clock || !capture) return;
-  const std::string name = FileName(prefix, clock->Now());
-  const engine::CaptureResult result = capture->SaveFrame(name);
+  const std::string name = FileName(prefix, services().clock().Now());
+  const engine::CaptureResult result = services().screenCapture().SaveFrame(name);
   if (!result.saved) std::cerr << "screenshot " << name << " not saved: " << result.error << '\n';
 }
 
 void SimpleScreenshoter::Update() {
-  const engine::Keyboard* keyboard = services().keyboard;
-  if (!keyboard || !keyboard->GetKeyDown(engine::KeyCode::K)) return;
+  if (!services().keyboard().GetKeyDown(engine::KeyCode::K)) return;
   // The shutter sounds even when the game's sounds are switched off.
   if (audioSource) audioSource->Play();
   ScreenShot();

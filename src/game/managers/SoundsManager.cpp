@@ -18,7 +18,7 @@ void SoundsManager::OnCloned(const engine::CloneMap& map) {
   hitAudioSource = map.Map(hitAudioSource);
 }
 
-bool SoundsManager::SoundsOn() const { return services().store->GetInt(PrefsKeys::SOUNDS) == 1; }
+bool SoundsManager::SoundsOn() const { return services().store().GetInt(PrefsKeys::SOUNDS) == 1; }
 
 void SoundsManager::PlayOn(engine::AudioSource* source, const engine::AudioClip* clip, float volume) {
   if (!SoundsOn()) return;
@@ -51,7 +51,7 @@ void SoundsManager::PlayHitSound(float volume) {
 }
 
 void SoundsManager::PlayBgMusic() {
-  if (services().store->GetInt(PrefsKeys::MUSIC) != 1) return;
+  if (services().store().GetInt(PrefsKeys::MUSIC) != 1) return;
   bgMusicAudioSource->Play();
 }
 

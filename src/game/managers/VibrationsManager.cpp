@@ -12,16 +12,16 @@ namespace game {
 void VibrationsManager::Awake() { Global::vibrationsManager = this; }
 
 bool VibrationsManager::VibrationsOn() const {
-  return services().haptics && services().store->GetInt(PrefsKeys::VIBRATIONS) == 1;
+  return services().store().GetInt(PrefsKeys::VIBRATIONS) == 1;
 }
 
 void VibrationsManager::PlayPreset(engine::HapticPreset preset) {
-  if (VibrationsOn()) services().haptics->PlayPreset(preset);
+  if (VibrationsOn()) services().haptics().PlayPreset(preset);
 }
 
 void VibrationsManager::PlayHitVibration(float amplitude) {
   if (!VibrationsOn()) return;
-  services().haptics->PlayConstant(engine::Mathf::Clamp(amplitude, 0.1f, 2.0f), 0, 0.01f);
+  services().haptics().PlayConstant(engine::Mathf::Clamp(amplitude, 0.1f, 2.0f), 0, 0.01f);
 }
 
 void VibrationsManager::PlayWallHitVibration() { PlayPreset(engine::HapticPreset::HeavyImpact); }

@@ -73,7 +73,7 @@ void Player::Init(Combo& combo, TakeProgress& takeProgress, MainCamera& cameraCo
   _levelEndEvent = std::move(levelEndEvent);
   _cameraController = &cameraController;
   SetFire(false);
-  _currentWeaponIndex = SavedProgress(*services().store).WeaponLevel();
+  _currentWeaponIndex = SavedProgress(services().store()).WeaponLevel();
   SetWeapon();
 }
 
@@ -111,7 +111,7 @@ void Player::ChangeWeapon(bool isAdd, WeaponChangeEvent onChangeWithIsMax) {
   _currentWeaponIndex = engine::Mathf::ClampToInt32(wanted);
   if (_currentWeaponIndex < 0) _currentWeaponIndex = 0;
   if (_currentWeaponIndex >= count) _currentWeaponIndex = count - 1;
-  services().store->SetInt(PrefsKeys::WEAPON_LEVEL, _currentWeaponIndex);
+  services().store().SetInt(PrefsKeys::WEAPON_LEVEL, _currentWeaponIndex);
   SetWeapon();
   if (!onChangeWithIsMax) return;
   const Weapon* weapon = CurrentWeapon();
@@ -222,11 +222,9 @@ void Player::OnTriggerBoss(Boss& boss) {
 }
 
 void Player::ShowBossWin() {
-  if (engine::AnalyticsClient* analytics = services().analytics) {
-    const int level = SavedProgress(*services().store).Level();
-    analytics->ProgressionEvent(engine::ProgressionStatus::Complete, "Level_" + std::to_string(level),
-                                std::optional<int>(0));
-  }
+  const int level = SavedProgress(services().store()).Level();
+  services().analytics().ProgressionEvent(engine::ProgressionStatus::Complete, "Level_" + std::to_string(level),
+                                          std::optional<int>(0));
   Global::screensManager->gameWinScreen->Show(true, {});
   Global::screensManager->gamePlayScreen->Hide(true, {});
 }

@@ -19,7 +19,7 @@ void EnvironmentController::OnCloned(const engine::CloneMap& map) {
 void EnvironmentController::ActivateEnvironment() {
   const int count = static_cast<int>(_environmentsList.size());
   // One step more than there are environments: every (n + 1)-th level has none.
-  const int active = services().store->GetInt(PrefsKeys::LEVEL) % (count + 1);
+  const int active = services().store().GetInt(PrefsKeys::LEVEL) % (count + 1);
   for (int i = 0; i < count; ++i) _environmentsList[static_cast<std::size_t>(i)]->SetActive(i == active);
 }
 

@@ -1,9 +1,9 @@
 #include "scene/looks/IngredientLooks.h"
 
-#include <cstddef>
-#include <stdexcept>
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -77,7 +77,8 @@ int LookIndexOf(std::string_view objectName) {
   const std::string_view digits = objectName.substr(kLookPrefix.size());
   int look = -1;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), look);
-  if (error != std::errc{} || end != digits.data() + digits.size() || look < 0 || look >= kIngredientLookCount) {
+  if (error != std::errc{} || end != digits.data() + digits.size() || look < 0 ||
+      look >= kIngredientLookCount) {
     return -1;
   }
   return look;

@@ -1,8 +1,8 @@
 #include "scene/looks/KnifeLooks.h"
 
 #include <array>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -73,7 +73,10 @@ void CurvedBlade(const Parts& knife, Paint paint, float width, float segmentLeng
     const Vector3 along{-std::sin(radians), std::cos(radians), 0};
     const float taper = 1 - 0.12f * static_cast<float>(i);
     Rimmed(knife, "blade " + std::to_string(i),
-           {Mesh::Box, start + along * (segmentLength / 2), {width * taper, segmentLength, kBladeThickness}, {0, 0, turn}},
+           {Mesh::Box,
+            start + along * (segmentLength / 2),
+            {width * taper, segmentLength, kBladeThickness},
+            {0, 0, turn}},
            paint);
     start = start + along * segmentLength;
   }
@@ -87,9 +90,12 @@ void TaperedBlade(const Parts& knife, Paint paint, std::initializer_list<float> 
   int piece = 0;
   for (float width : widths) {
     const float x = back + width / 2;
-    Rimmed(knife, "blade " + std::to_string(piece++), {Mesh::Box, {x, y + pieceLength / 2, 0}, {width, pieceLength, kBladeThickness}},
-           paint);
-    knife.Add("edge " + std::to_string(piece), {Mesh::Box, {x + width / 2 - 0.007f, y + pieceLength / 2, 0}, {0.014f, pieceLength, kBladeThickness + 0.001f}},
+    Rimmed(knife, "blade " + std::to_string(piece++),
+           {Mesh::Box, {x, y + pieceLength / 2, 0}, {width, pieceLength, kBladeThickness}}, paint);
+    knife.Add("edge " + std::to_string(piece),
+              {Mesh::Box,
+               {x + width / 2 - 0.007f, y + pieceLength / 2, 0},
+               {0.014f, pieceLength, kBladeThickness + 0.001f}},
               Paint::BladeEdge);
     y += pieceLength;
   }

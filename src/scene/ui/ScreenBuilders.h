@@ -39,7 +39,8 @@ struct PlayScreenParts {
 PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas);
 
 // The win screen counts up what the level earned: the meter's coins and the bar's progress.
-game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas, const PlayScreenParts& play);
+game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                    const PlayScreenParts& play);
 game::GameOverScreen& BuildLossScreen(engine::Scene& scene, engine::GameObject& canvas);
 game::SettingsScreen& BuildSettingsScreen(engine::Scene& scene, engine::GameObject& canvas);
 

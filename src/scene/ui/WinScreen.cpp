@@ -17,7 +17,8 @@ constexpr engine::Color kGold = Rgb(0xFFD23F);
 // bar that fills towards it.
 void AddRewards(engine::Scene& scene, engine::GameObject& panel, const PlayScreenParts& play) {
   engine::GameObject& board =
-      AddImage(scene, panel, "rewards", UiPlace::Centre({0, -20}, {760, 360}), Rgb(0x000000, 0.4f)).gameObject();
+      AddImage(scene, panel, "rewards", UiPlace::Centre({0, -20}, {760, 360}), Rgb(0x000000, 0.4f))
+          .gameObject();
   auto& rewards = board.AddComponent<game::WinRewards>();
   rewards._combo = &play.combo;
   rewards._takeProgress = &play.takeProgress;
@@ -26,17 +27,21 @@ void AddRewards(engine::Scene& scene, engine::GameObject& panel, const PlayScree
   rewards._coinsText = &AddLabel(scene, board, "coins", "+0", UiPlace::Centre({80, 95}, {320, 120}),
                                  {96, Rgb(0xFFC93C), true, engine::TextAnchor::MiddleLeft});
 
-  AddImage(scene, board, "knife", UiPlace::Centre({-280, -80}, {120, 120}), Rgb(0xD9DEE5)).SetSprite("knife");
+  // The knife the bar unlocks, still a silhouette, as on the weapon bar.
+  AddImage(scene, board, "knife", UiPlace::Centre({-280, -80}, {120, 120}), Rgb(0x6B7380, 0.8f))
+      .SetSprite("knife-locked");
   AddLabel(scene, board, "next knife", "NEXT KNIFE", UiPlace::Centre({70, -30}, {520, 64}), {44});
   engine::GameObject& track =
-      AddImage(scene, board, "track", UiPlace::Centre({70, -110}, {520, 64}), Rgb(0x000000, 0.5f)).gameObject();
+      AddImage(scene, board, "track", UiPlace::Centre({70, -110}, {520, 64}), Rgb(0x000000, 0.5f))
+          .gameObject();
   rewards._knifeFill = &AddFillBar(scene, track, "fill", UiPlace::Fill(5), Rgb(0x3DDC5A));
   rewards._knifeText = &AddLabel(scene, track, "progress", "0/100", UiPlace::Fill(), {44});
 }
 
 }  // namespace
 
-game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas, const PlayScreenParts& play) {
+game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                    const PlayScreenParts& play) {
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Win screen", Rgb(0x000000, 0.35f));
   auto& win = frame.root.AddComponent<game::GameWinScreen>();
   win.Init(game::CanvasGroupAlphaAnimType::Disabled);

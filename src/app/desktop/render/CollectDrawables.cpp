@@ -88,7 +88,8 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
     const glm::vec3 origin = ToGlm(pose.position);
     const float radius = BoundingRadius(*renderer->model) * LargestScale(pose.scale);
     if (!view.Sees(origin, radius)) continue;
-    if (std::abs(origin.y) < kStandingHeight) shadows.AddStanding(origin, radius * kModelShadowShare, kModelDarkness);
+    if (std::abs(origin.y) < kStandingHeight)
+      shadows.AddStanding(origin, radius * kModelShadowShare, kModelDarkness);
     const glm::mat4 world = pose.Matrix();
     const float depth = view.Depth(origin);
     const float pixelsPerUnit = view.PixelRadius(LargestScale(pose.scale), depth);

@@ -40,7 +40,8 @@ void ParticleDrawer::Add(const engine::Particle& particle, const CameraView& vie
   if (!view.Sees(centre, particle.size)) return;
   const float life = particle.lifetime > 0 ? std::clamp(1 - particle.age / particle.lifetime, 0.0f, 1.0f) : 1;
   const engine::Color colour = particle.color;
-  sprites_.Add({{centre, particle.size}, {colour.r, colour.g, colour.b, colour.a * life}}, view.Depth(centre));
+  sprites_.Add({{centre, particle.size}, {colour.r, colour.g, colour.b, colour.a * life}},
+               view.Depth(centre));
 }
 
 void ParticleDrawer::Draw(const CameraView& view) {

@@ -3,6 +3,12 @@
 namespace app {
 
 PrimitiveMeshes::PrimitiveMeshes() {
+  // WebGL fixes a buffer's kind at its first binding, so the indices go up as element data; a
+  // scratch vertex array takes that binding, so no other vertex array's indices change.
+  GLint previousVertexArray = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previousVertexArray);
+  const GlVertexArray scratch = MakeVertexArray();
+  glBindVertexArray(scratch.get());
   for (std::size_t i = 0; i < MeshCut::kCount; ++i) {
     const MeshCut cut = MeshCut::At(i);
     const MeshGeometry geometry = BuildPrimitiveGeometry(cut.mesh, cut.detail);
@@ -12,14 +18,14 @@ PrimitiveMeshes::PrimitiveMeshes() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
                  geometry.vertices.data(), GL_STATIC_DRAW);
     mesh.indices = MakeBuffer();
-    glBindBuffer(GL_COPY_WRITE_BUFFER, mesh.indices.get());
-    glBufferData(GL_COPY_WRITE_BUFFER,
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
                  geometry.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
   }
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+  glBindVertexArray(static_cast<GLuint>(previousVertexArray));
 }
 
 void PrimitiveMeshes::Attach(MeshCut cut) const {

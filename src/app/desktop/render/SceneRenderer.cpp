@@ -6,6 +6,7 @@
 #include "app/desktop/render/ApplyAnimatedPoses.h"
 #include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/CollectDrawables.h"
+#include "app/desktop/render/RunnerLookup.h"
 #include "app/desktop/render/SceneLighting.h"
 #include "app/desktop/render/WorldPose.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,6 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kRunnerName = "Player";
 constexpr std::string_view kFireFlamesName = "fire flames";
 // A little wider than the runner's shoulders.
 constexpr float kRunnerShadowRadius = 0.55f;
@@ -30,29 +30,16 @@ constexpr float kRunnerShadowRadius = 0.55f;
 constexpr float kBossShadowRadius = 0.45f;
 constexpr float kStandingDarkness = 0.6f;
 
-// The runner stands at the top of the scene: looking there spares a search through the thousands
-// of objects of a level.
-const engine::GameObject* FindRunner(engine::Scene& scene) {
-  for (const engine::GameObject* root : scene.RootObjects()) {
-    if (root->name() == kRunnerName && root->activeInHierarchy() && !root->isDestroying()) return root;
-  }
-  return nullptr;
-}
-
 // The runner's flames burn while fire mode lasts.
 bool InFireMode(const engine::GameObject& runner) {
-  const engine::Transform& transform = runner.transform();
-  for (int i = 0; i < transform.childCount(); ++i) {
-    const engine::GameObject& child = transform.GetChild(i).gameObject();
-    if (child.name() != kFireFlamesName) continue;
-    const auto* flames = child.GetComponent<engine::ParticleSystem>();
-    return flames && flames->isPlaying();
-  }
-  return false;
+  const engine::GameObject* flames = ChildNamed(runner, kFireFlamesName);
+  const auto* effect = flames ? flames->GetComponent<engine::ParticleSystem>() : nullptr;
+  return effect && effect->isPlaying();
 }
 
 // An ingredient's own juice; any other model splashes the colour of its first part.
-CutColours ColoursOf(engine::Scene& scene, const engine::ModelRenderer& renderer, const engine::Model& model) {
+CutColours ColoursOf(engine::Scene& scene, const engine::ModelRenderer& renderer,
+                     const engine::Model& model) {
   const int look = scene::LookIndexOf(renderer.gameObject().name());
   if (look >= 0) {
     const scene::IngredientJuice& juice = scene::JuiceOf(look);

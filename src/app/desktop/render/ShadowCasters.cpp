@@ -85,7 +85,9 @@ void ShadowCasters::AddFlying(const WorldPose& pose) {
   const float fade = 1 - height / kFlyingFadeHeight;
   if (fade <= 0) return;
   const float radius = 0.5f * std::max(std::abs(pose.scale.x), std::abs(pose.scale.z)) + 0.1f * height;
-  blobs_.push_back({{pose.position.x, kGroundLift, pose.position.z}, kFlyingDarkness * fade, {radius, radius},
+  blobs_.push_back({{pose.position.x, kGroundLift, pose.position.z},
+                    kFlyingDarkness * fade,
+                    {radius, radius},
                     radius * kSoftShare});
 }
 

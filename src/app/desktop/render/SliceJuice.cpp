@@ -42,8 +42,8 @@ constexpr Color kCharred{0.16f, 0.08f, 0.05f, 1};
 constexpr Color kGlow{0.7f, 0.25f, 0.05f, 1};
 
 Color Mix(Color a, Color b, float t) {
-  return {engine::Mathf::Lerp(a.r, b.r, t), engine::Mathf::Lerp(a.g, b.g, t), engine::Mathf::Lerp(a.b, b.b, t),
-          a.a};
+  return {engine::Mathf::Lerp(a.r, b.r, t), engine::Mathf::Lerp(a.g, b.g, t),
+          engine::Mathf::Lerp(a.b, b.b, t), a.a};
 }
 
 bool ByRenderer(const auto& a, const auto& b) { return a.renderer < b.renderer; }
@@ -84,8 +84,10 @@ void SliceJuice::Remember(const engine::RenderRegistry& registry, const ColoursO
   }
   std::sort(standing_.begin(), standing_.end(), ByRenderer<Standing, Standing>);
   for (Standing& model : standing_) {
-    const auto known = std::lower_bound(previous_.begin(), previous_.end(), model, ByRenderer<Standing, Standing>);
-    const bool seen = known != previous_.end() && known->renderer == model.renderer && known->model == model.model;
+    const auto known =
+        std::lower_bound(previous_.begin(), previous_.end(), model, ByRenderer<Standing, Standing>);
+    const bool seen =
+        known != previous_.end() && known->renderer == model.renderer && known->model == model.model;
     model.colours = seen ? known->colours : coloursOf(*model.renderer, *model.model);
   }
 }
@@ -105,7 +107,8 @@ void SliceJuice::Splash(Vector3 at, const CutColours& colours, bool fireMode) {
   if (fireMode) {
     for (int i = 0; i < kEmbers; ++i) {
       const Color colour = kEmberColours[static_cast<std::size_t>(random_.Range(0, 3))];
-      Throw(at, colour, random_.Range(0.8f, 2.5f), random_.Range(0.06f, 0.11f), random_.Range(0.6f, 1.0f), -0.25f);
+      Throw(at, colour, random_.Range(0.8f, 2.5f), random_.Range(0.06f, 0.11f), random_.Range(0.6f, 1.0f),
+            -0.25f);
     }
   }
   engine::Particle flash;
@@ -159,7 +162,8 @@ void SliceJuice::DrawHalves(const Cut& cut, const CameraView& view, InstanceBatc
   const float burn = cut.burnt ? 1 - t / kCutSeconds : 0;
   const float depth = view.Depth(ToGlm(cut.pose.position));
   for (float side : {-1.0f, 1.0f}) {
-    const Vector3 at = cut.pose.position + cut.pose.rotation * Vector3{side * (0.08f + kSideSpeed * t), rise, 0};
+    const Vector3 at =
+        cut.pose.position + cut.pose.rotation * Vector3{side * (0.08f + kSideSpeed * t), rise, 0};
     const engine::Quaternion tumble =
         cut.pose.rotation * engine::Quaternion::Euler(0, 0, -side * kTumbleDegreesPerSecond * t);
     const glm::mat4 half = PoseMatrix(at, tumble, cut.pose.scale * shrink) *
@@ -170,8 +174,8 @@ void SliceJuice::DrawHalves(const Cut& cut, const CameraView& view, InstanceBatc
         look.color = Mix(look.color, kCharred, 0.75f);
         look.emission = Mix(Color::black(), kGlow, burn);
       }
-      batcher.Add({part.mesh, MeshDetail::Coarse}, half * PoseMatrix(part.position, part.rotation, part.scale), look,
-                  depth);
+      batcher.Add({part.mesh, MeshDetail::Coarse},
+                  half * PoseMatrix(part.position, part.rotation, part.scale), look, depth);
     }
     engine::Material face(cut.burnt ? Mix(cut.flesh, kCharred, 0.6f) : cut.flesh);
     face.emission = Mix(Color::black(), kGlow, burn);

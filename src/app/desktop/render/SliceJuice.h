@@ -36,12 +36,14 @@ class SliceJuice {
  public:
   // The colours of a standing model, asked once when it first shows (its object is gone by the
   // time it is cut).
-  using ColoursOf = std::function<CutColours(const engine::ModelRenderer& renderer, const engine::Model& model)>;
+  using ColoursOf =
+      std::function<CutColours(const engine::ModelRenderer& renderer, const engine::Model& model)>;
 
   // Cuts the models that left the registry since the last frame, then moves every cut on by
   // `seconds` of game time. A new registry, or many models leaving at once (a level reload), cuts
   // nothing and forgets what was flying.
-  void Update(const engine::RenderRegistry& registry, float seconds, bool fireMode, const ColoursOf& coloursOf);
+  void Update(const engine::RenderRegistry& registry, float seconds, bool fireMode,
+              const ColoursOf& coloursOf);
   void Draw(const CameraView& view, InstanceBatcher& batcher, ParticleDrawer& particles) const;
 
   // How many cuts are flying, for tests.
@@ -72,7 +74,8 @@ class SliceJuice {
   void Remember(const engine::RenderRegistry& registry, const ColoursOf& coloursOf);
   void Spawn(const Standing& sliced, bool fireMode);
   void Splash(engine::Vector3 at, const CutColours& colours, bool fireMode);
-  void Throw(engine::Vector3 at, engine::Color colour, float speed, float size, float lifetime, float gravity);
+  void Throw(engine::Vector3 at, engine::Color colour, float speed, float size, float lifetime,
+             float gravity);
   void Advance(float seconds);
   void DrawHalves(const Cut& cut, const CameraView& view, InstanceBatcher& batcher) const;
 

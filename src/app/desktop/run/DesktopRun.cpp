@@ -35,8 +35,7 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       application_(Routed(settings_, services_.Links()), settings_.seed),
       events_(window_, services_, application_) {
   driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels, settings_.width,
-                               settings_.height);
+                               std::move(settings_.script), settings_.autopilotLevels);
 }
 
 bool DesktopRun::Finished() const {

@@ -79,9 +79,10 @@ std::vector<Painted> PartsOf(const engine::GameObject& knife, glm::vec2& low, gl
   for (const engine::MeshRenderer* renderer : knife.GetComponentsInChildren<engine::MeshRenderer>(true)) {
     const glm::mat4 placed = toKnife * WorldPose::Of(renderer->transform()).Matrix();
     const float halfHeight = HalfHeight(renderer->mesh);
-    Painted part{glm::inverse(placed), renderer->mesh,
-                 Bytes(renderer->sharedMaterial() ? renderer->sharedMaterial()->color : engine::Color::white()),
-                 std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    Painted part{
+        glm::inverse(placed), renderer->mesh,
+        Bytes(renderer->sharedMaterial() ? renderer->sharedMaterial()->color : engine::Color::white()),
+        std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     for (int corner = 0; corner < 8; ++corner) {
       const glm::vec4 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? halfHeight : -halfHeight,
                             corner & 4 ? 0.5f : -0.5f, 1};

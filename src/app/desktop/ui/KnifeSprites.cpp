@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop/render/RunnerLookup.h"
 #include "app/desktop/ui/KnifeIcon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,20 +11,11 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kRunnerName = "Player";
 constexpr std::string_view kHolderName = "knife holder";
 constexpr int kColumns = 4;
 constexpr int kRows = (scene::kKnifeLookCount + kColumns - 1) / kColumns;
 constexpr int kWidth = kColumns * KnifeSprites::kTileSize;
 constexpr int kHeight = kRows * KnifeSprites::kTileSize;
-
-const engine::GameObject* ChildNamed(const engine::GameObject& parent, std::string_view name) {
-  for (int i = 0; i < parent.transform().childCount(); ++i) {
-    const engine::GameObject& child = parent.transform().GetChild(i).gameObject();
-    if (child.name() == name) return &child;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -39,13 +31,9 @@ KnifeSprites::KnifeSprites() : texture_(MakeTexture()) {
 }
 
 void KnifeSprites::Find(engine::Scene& scene) {
-  holder_ = nullptr;
   current_ = -1;
-  for (const engine::GameObject* root : scene.RootObjects()) {
-    if (root->name() != kRunnerName || root->isDestroying()) continue;
-    holder_ = ChildNamed(*root, kHolderName);
-    break;
-  }
+  const engine::GameObject* runner = FindRunner(scene);
+  holder_ = runner ? ChildNamed(*runner, kHolderName) : nullptr;
   if (!holder_) return;
   const engine::Transform& knives = holder_->transform();
   for (int i = 0; i < knives.childCount() && i < scene::kKnifeLookCount; ++i) {
@@ -61,7 +49,8 @@ std::optional<AtlasUv> KnifeSprites::PictureFor(std::string_view sprite) {
 }
 
 std::optional<AtlasUv> KnifeSprites::Picture(int knife) {
-  if (!holder_ || knife < 0 || knife >= scene::kKnifeLookCount || knife >= holder_->transform().childCount()) {
+  if (!holder_ || knife < 0 || knife >= scene::kKnifeLookCount ||
+      knife >= holder_->transform().childCount()) {
     return std::nullopt;
   }
   const int x = (knife % kColumns) * kTileSize;
@@ -71,7 +60,8 @@ std::optional<AtlasUv> KnifeSprites::Picture(int knife) {
     const KnifeIcon icon = DrawKnifeIcon(holder_->transform().GetChild(knife).gameObject(), kTileSize);
     glBindTexture(GL_TEXTURE_2D, texture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, kTileSize, kTileSize, GL_RGBA, GL_UNSIGNED_BYTE, icon.rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, kTileSize, kTileSize, GL_RGBA, GL_UNSIGNED_BYTE,
+                    icon.rgba.data());
     drawn = true;
   }
   return AtlasUv{static_cast<float>(x) / kWidth, static_cast<float>(y) / kHeight,

@@ -64,7 +64,8 @@ void UiBatch::AddPicture(const engine::Rect& area, const AtlasUv& uv, engine::Co
   AddTextured(UiMaterial::Picture, area, uv, color);
 }
 
-void UiBatch::AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv, engine::Color color) {
+void UiBatch::AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv,
+                          engine::Color color) {
   UiVertex lowerLeft = Tinted(color, UiShape::Text);
   UiVertex upperRight = lowerLeft;
   lowerLeft.x = area.xMin();

@@ -69,19 +69,20 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   atlas_.BeginFrame();
   knives_.Find(scene);
   graphics_ = engine::GraphicsInDrawOrder(scene);
-  // Every label first: placing a new one may repack those already in the atlas.
+  // Every label set and in the atlas first: placing a new one may repack those already there.
+  labels_.clear();
   for (const engine::Graphic* graphic : graphics_) {
-    if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      if (const std::optional<Label> label = LabelOf(*text)) atlas_.Prepare(label->request());
-    }
+    const auto* text = dynamic_cast<const engine::Text*>(graphic);
+    labels_.push_back(text ? LabelOf(*text) : std::nullopt);
+    if (labels_.back()) atlas_.Prepare(labels_.back()->request());
   }
   const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
   batch_.Clear();
-  for (const engine::Graphic* graphic : graphics_) {
-    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+  for (std::size_t i = 0; i < graphics_.size(); ++i) {
+    if (const auto* image = dynamic_cast<const engine::Image*>(graphics_[i])) {
       AddImage(*image, screen);
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      AddLabel(*text, screen);
+    } else if (labels_[i]) {
+      AddLabel(*labels_[i], screen);
     }
   }
   if (batch_.empty()) return;
@@ -101,12 +102,15 @@ std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) c
   if (ownScale <= 0) return std::nullopt;
   const TextRaster raster = ChooseTextRaster(static_cast<float>(drawn->fit.fontSize) * canvasScale, ownScale);
   const engine::TextAnchor anchor = text.alignment();
-  const LineAlign align = LinesOf(drawn->fit.lines, anchor);
-  return Label{drawn->fit.lines, raster.pixels, text.bold(), align, layout.ScreenRect(),
-               anchor,
-               raster.drawScale,
-               color,
-               text.outline()};
+  return Label{.lines = drawn->fit.lines,
+               .pixels = raster.pixels,
+               .bold = text.bold(),
+               .align = LinesOf(drawn->fit.lines, anchor),
+               .box = layout.ScreenRect(),
+               .anchor = anchor,
+               .drawScale = raster.drawScale,
+               .color = color,
+               .outline = text.outline()};
 }
 
 void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen) {
@@ -118,35 +122,37 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
   if (!Overlaps(visible, screen) || cut.amount <= 0) return;
   batch_.AddShape(visible, layout->ScreenRect(), ShapeOfSprite(image.sprite()), color, cut);
   if (const std::optional<AtlasUv> picture = knives_.PictureFor(image.sprite())) {
-    batch_.AddPicture(Inset(layout->ScreenRect(), kPictureInset), *picture, PictureTint(image.sprite(), color.a));
+    batch_.AddPicture(Inset(layout->ScreenRect(), kPictureInset), *picture,
+                      PictureTint(image.sprite(), color.a));
   }
 }
 
-void UiRenderer::AddLabel(const engine::Text& text, const engine::Rect& screen) {
-  const std::optional<Label> label = LabelOf(text);
-  if (!label) return;
-  const std::optional<AtlasRegion> region = atlas_.Find(label->request());
+void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
+  const std::optional<AtlasRegion> region = atlas_.Find(label.request());
   if (!region) return;
-  const engine::Vector2 size{static_cast<float>(region->width) * label->drawScale,
-                             static_cast<float>(region->height) * label->drawScale};
-  const engine::Rect area = engine::PlaceText(label->box, size, label->anchor, label->drawScale == 1);
+  const engine::Vector2 size{static_cast<float>(region->width) * label.drawScale,
+                             static_cast<float>(region->height) * label.drawScale};
+  const engine::Rect area = engine::PlaceText(label.box, size, label.anchor, label.drawScale == 1);
   if (!Overlaps(area, screen)) return;
   const auto texels = static_cast<float>(atlas_.size());
   const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
                    static_cast<float>(region->x + region->width) / texels,
                    static_cast<float>(region->y + region->height) / texels};
-  if (label->outline) AddOutline(*label, area, uv);
-  batch_.AddText(area, uv, label->color);
+  if (label.outline) AddOutline(label, area, uv);
+  batch_.AddText(area, uv, label.color);
 }
 
 // The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
 // cost of four quads.
 void UiRenderer::AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv) {
-  const float rim = std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
+  const float rim =
+      std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
   engine::Color color = kOutlineColor;
   color.a *= label.color.a;
   for (const float dx : {-rim, rim}) {
-    for (const float dy : {-rim, rim}) batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
+    for (const float dy : {-rim, rim}) {
+      batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
+    }
   }
 }
 

@@ -57,7 +57,7 @@ class UiRenderer {
   std::optional<Label> LabelOf(const engine::Text& text) const;
   void AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv);
   void AddImage(const engine::Image& image, const engine::Rect& screen);
-  void AddLabel(const engine::Text& text, const engine::Rect& screen);
+  void AddLabel(const Label& label, const engine::Rect& screen);
 
   UiFonts fonts_;
   engine::UiTypefaces typefaces_;
@@ -66,6 +66,8 @@ class UiRenderer {
   KnifeSprites knives_;
   UiBatch batch_;
   std::vector<engine::Graphic*> graphics_;
+  // This frame's label for each of graphics_ that is a label to draw.
+  std::vector<std::optional<Label>> labels_;
 };
 
 }  // namespace app

@@ -9,10 +9,21 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw SdlError(what + ": " + SDL_GetError()); }
 
+// The browser's WebGL 2 is OpenGL ES 3.0; the renderer uses only what both have.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kContextName = "a WebGL 2 context";
+constexpr int kMinorVersion = 0;
+constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES;
+#else
+constexpr const char* kContextName = "an OpenGL 3.3 core context";
+constexpr int kMinorVersion = 3;
+constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+#endif
+
 void RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
@@ -67,11 +78,16 @@ GlWindow::GlWindow(const WindowSettings& settings) {
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     SDL_DestroyWindow(window_);
-    Fail("cannot get an OpenGL 3.3 core context");
+    Fail(std::string("cannot get ") + kContextName);
   }
   KeepDriverLoadedForTheLeakChecker();
+#ifdef __EMSCRIPTEN__
+  // The browser calls the loop once per display frame.
+  vsync_ = true;
+#else
   // Adaptive vsync where the driver has it, plain vsync otherwise.
   vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
 }
 
 GlWindow::~GlWindow() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -19,31 +20,47 @@ EM_JS(void, ShowFailure, (const char* message), { Module.showFailure(UTF8ToStrin
 // The page's window.sliceRunner reaches the run through the pointer it is handed here.
 EM_JS(void, ConnectPage, (app::WebRun* run), { Module.connectRun(run); });
 
+struct PageOptions {
+  app::DesktopSettings settings;
+  bool frameStats = false;
+};
+
 // The page's address options (?seed=3&fixed-step&script=...) as the window's command line
-// options: the shared play options, and --fixed-step.
-app::DesktopSettings SettingsFrom(const std::vector<std::string_view>& arguments) {
+// options: the shared play options, --fixed-step and --frame-stats.
+PageOptions OptionsFrom(const std::vector<std::string_view>& arguments) {
   app::PlayOptions play;
-  bool fixedStep = false;
+  PageOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--store") throw app::UsageError("the page keeps its progress in the browser: no --store");
     if (app::ReadPlayOption(arguments, i, play)) continue;
-    if (arguments[i] != "--fixed-step") throw app::UsageError("unknown option '" + std::string(arguments[i]) + "'");
-    fixedStep = true;
+    if (arguments[i] == "--fixed-step") {
+      options.settings.fixedStep = true;
+    } else if (arguments[i] == "--frame-stats") {
+      options.frameStats = true;
+    } else {
+      throw app::UsageError("unknown option '" + std::string(arguments[i]) + "'");
+    }
   }
   app::CheckPlayOptions(play);
-  app::DesktopSettings settings;
+  app::DesktopSettings& settings = options.settings;
   settings.seed = play.seed;
   settings.width = play.width;
   settings.height = play.height;
   settings.script = app::LoadPlayScript(play);
   settings.autopilotLevels = play.autopilotLevels();
   settings.maxSeconds = play.maxSeconds;
-  settings.fixedStep = fixedStep;
-  return settings;
+  return options;
 }
 
+// The script's end, the autopilot's last level or the time limit: the page is told, and the
+// report stays readable.
+EM_JS(void, NoteEnd, (), { Module.runEnded(); });
+
 void Loop(void* run) {
-  if (!static_cast<app::WebRun*>(run)->Step()) emscripten_cancel_main_loop();
+  if (static_cast<app::WebRun*>(run)->Step()) return;
+  emscripten_cancel_main_loop();
+  static_cast<app::WebRun*>(run)->End(std::cout);
+  NoteEnd();
 }
 
 }  // namespace
@@ -54,7 +71,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   std::unique_ptr<app::WebRun> run;
   try {
-    run = std::make_unique<app::WebRun>(SettingsFrom(arguments), std::cerr);
+    PageOptions options = OptionsFrom(arguments);
+    run = std::make_unique<app::WebRun>(std::move(options.settings), options.frameStats, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "slice-runner: " << error.what() << '\n';
     ShowFailure(error.what());

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/desktop/platform/PicturesFolder.h"
-#include "app/headless/Autopilot.h"
-#include "app/headless/LevelView.h"
-#include "app/headless/Report.h"
+#include "app/play/Autopilot.h"
+#include "app/play/LevelView.h"
+#include "app/play/Report.h"
 #include "scene/LevelScene.h"
 
 namespace {
@@ -28,6 +28,9 @@ EM_JS(void, OfferDownload, (const char* name, const unsigned char* bytes, int le
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
+
+// Tells the page the canvas shows the game, once.
+EM_JS(void, NoteFirstFrame, (), { Module.firstFrame(); });
 
 // Now in UTC with milliseconds, as the outbox keeps its reports' moments.
 std::string UtcNow() {
@@ -47,11 +50,12 @@ std::string UtcNow() {
 
 namespace app {
 
-WebRun::WebRun(DesktopSettings settings, std::ostream& diagnostics)
+WebRun::WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics)
     : store_(storage_, diagnostics),
       outbox_(storage_, diagnostics, UtcNow),
       recorder_(store_, settings.width, settings.height),
-      picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })) {
+      picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })),
+      frameStats_(frameStats) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
   run_ = std::make_unique<DesktopRun>(store_, outbox_, std::move(settings), scene::BuildLevelScene, diagnostics);
 }
@@ -60,16 +64,24 @@ engine::Services WebRun::Route(engine::Services links) {
   audio_.emplace(*links.audio, recorder_.audio);
   haptics_.emplace(*links.haptics, recorder_.haptics);
   analytics_.emplace(*links.analytics, recorder_.analytics);
-  links.audio = &*audio_;
-  links.haptics = &*haptics_;
-  links.analytics = &*analytics_;
+  links.SetAudio(*audio_);
+  links.SetHaptics(*haptics_);
+  links.SetAnalytics(*analytics_);
   return links;
 }
 
 bool WebRun::Step() {
   const bool going = run_->Step();
+  if (going && !drawn_) {
+    drawn_ = true;
+    NoteFirstFrame();
+  }
   DownloadScreenshots();
   return going;
+}
+
+void WebRun::End(std::ostream& out) const {
+  if (frameStats_) PrintFrameTimes(run_->frameStats().Summarize(), out);
 }
 
 const char* WebRun::Report() {

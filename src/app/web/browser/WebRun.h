@@ -21,12 +21,15 @@ namespace app {
 // page can be asked for the same report at any moment.
 class WebRun {
  public:
-  WebRun(DesktopSettings settings, std::ostream& diagnostics);
+  // With frameStats, End prints the frame times as the window's --frame-stats does.
+  WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics);
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
 
   // One turn of the browser's frame loop; false once the run is over.
   bool Step();
+  // After the last turn.
+  void End(std::ostream& out) const;
   // The report JSON of the run so far; valid until the next call.
   const char* Report();
 
@@ -44,6 +47,8 @@ class WebRun {
   std::filesystem::path picturesFolder_;
   std::unique_ptr<DesktopRun> run_;
   std::string report_;
+  bool frameStats_;
+  bool drawn_ = false;
 };
 
 }  // namespace app

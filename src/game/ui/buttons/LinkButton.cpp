@@ -20,7 +20,7 @@ void LinkButton::Start() {
 
 engine::Routine LinkButton::OpenSite() {
   co_await engine::WaitForSeconds{kOpenDelaySeconds};
-  if (engine::UrlOpener* opener = services().urlOpener) opener->Open(url);
+  services().urlOpener().Open(url);
 }
 
 }  // namespace game

@@ -78,7 +78,7 @@ void Combo::OnCloned(const engine::CloneMap& map) {
 // A negative saved level drains as the first weapon: the divisor would be 0 at -1 (fire mode
 // gone in one step) and negative below it (a meter that never drains).
 float Combo::WeaponLevel() const {
-  const int level = std::max(0, SavedProgress(*services().store).WeaponLevel());
+  const int level = std::max(0, SavedProgress(services().store()).WeaponLevel());
   return static_cast<float>(level) * kWeaponLevelStep + kWeaponLevelStep;
 }
 

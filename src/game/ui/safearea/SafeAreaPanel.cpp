@@ -19,11 +19,10 @@ void SafeAreaPanel::OnDestroy() {
 }
 
 void SafeAreaPanel::RefreshPanel() {
-  const engine::Screen* screen = services().screen;
-  if (!screen) return;
-  const engine::Rect area = screen->safeArea;
-  const auto width = static_cast<float>(screen->width);
-  const auto height = static_cast<float>(screen->height);
+  const engine::Screen& screen = services().screen();
+  const engine::Rect area = screen.safeArea;
+  const auto width = static_cast<float>(screen.width);
+  const auto height = static_cast<float>(screen.height);
   rectTransform->SetAnchorMin({area.x / width, area.y / height});
   rectTransform->SetAnchorMax({(area.x + area.width) / width, (area.y + area.height) / height});
 }

@@ -45,7 +45,7 @@ void AwakeBossScreen::Start() {
   startButton->onClick.AddListener([this] { OnStartClicked(); });
 }
 
-void AwakeBossScreen::OnEnable() { levelText->SetText(LevelTitle(*services().store)); }
+void AwakeBossScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
 
 void AwakeBossScreen::OnCloned(const engine::CloneMap& map) {
   levelText = map.Map(levelText);

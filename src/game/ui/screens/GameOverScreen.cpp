@@ -16,7 +16,7 @@ void GameOverScreen::Start() {
   restartButton->onClick.AddListener([this] { Restart(); });
 }
 
-void GameOverScreen::OnEnable() { levelText->SetText(LevelTitle(*services().store)); }
+void GameOverScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
 
 void GameOverScreen::OnCloned(const engine::CloneMap& map) {
   levelText = map.Map(levelText);

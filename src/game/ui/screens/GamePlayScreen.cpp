@@ -13,7 +13,7 @@ void GamePlayScreen::Start() {
   restartButton->onClick.AddListener([this] { scene().LoadScene(scene().buildIndex()); });
 }
 
-void GamePlayScreen::OnEnable() { levelText->SetText(LevelTitle(*services().store)); }
+void GamePlayScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
 
 void GamePlayScreen::OnCloned(const engine::CloneMap& map) {
   levelText = map.Map(levelText);

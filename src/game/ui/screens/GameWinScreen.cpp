@@ -21,7 +21,7 @@ void GameWinScreen::Start() {
   nextLevelButton->onClick.AddListener([this] { NextLevel(); });
 }
 
-void GameWinScreen::OnEnable() { levelText->SetText(LevelTitle(*services().store)); }
+void GameWinScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
 
 void GameWinScreen::OnCloned(const engine::CloneMap& map) {
   levelText = map.Map(levelText);
@@ -31,7 +31,7 @@ void GameWinScreen::OnCloned(const engine::CloneMap& map) {
 // The fades started here never finish: the scene is replaced at the end of this frame.
 // The last level of the 32-bit range is played again rather than wrapping to a negative one.
 void GameWinScreen::NextLevel() {
-  engine::SettingsStore& store = *services().store;
+  engine::SettingsStore& store = services().store();
   store.SetInt(PrefsKeys::LEVEL,
                engine::Mathf::ClampToInt32(std::int64_t{store.GetInt(PrefsKeys::LEVEL)} + 1));
   Global::screensManager->mainMenuScreen->Show(true, {});

@@ -15,7 +15,7 @@ void MainMenuScreen::Start() {
   settingsButton->onClick.AddListener([] { Global::screensManager->settingsScreen->Show(true, {}); });
 }
 
-void MainMenuScreen::OnEnable() { levelText->SetText(LevelTitle(*services().store)); }
+void MainMenuScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
 
 void MainMenuScreen::OnCloned(const engine::CloneMap& map) {
   settingsButton = map.Map(settingsButton);

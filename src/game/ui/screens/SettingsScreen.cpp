@@ -61,7 +61,7 @@ engine::Routine SettingsScreen::ChangeResetButtonText() {
 }
 
 void SettingsScreen::ShowSwitch(engine::Text& label, std::string_view name, std::string_view key) const {
-  const bool on = services().store->GetInt(key) == 1;
+  const bool on = services().store().GetInt(key) == 1;
   label.SetText(std::string(name) + (on ? "ON" : "OFF"));
 }
 
@@ -73,30 +73,28 @@ void SettingsScreen::ShowVibrations() const {
 
 // Music already playing goes on: the switch is read at the next start of the music.
 void SettingsScreen::SwitchMusic() {
-  SavedProgress(*services().store).ToggleSwitch(PrefsKeys::MUSIC);
+  SavedProgress(services().store()).ToggleSwitch(PrefsKeys::MUSIC);
   ShowMusic();
 }
 
 // The hit sound is heard only when sounds have just been switched on.
 void SettingsScreen::SwitchSounds() {
-  SavedProgress(*services().store).ToggleSwitch(PrefsKeys::SOUNDS);
+  SavedProgress(services().store()).ToggleSwitch(PrefsKeys::SOUNDS);
   ShowSounds();
   Global::soundsManager->PlayHitSound(1);
 }
 
 // Played on the motor directly, so that switching vibrations on is felt.
 void SettingsScreen::SwitchVibrations() {
-  SavedProgress progress(*services().store);
+  SavedProgress progress(services().store());
   progress.ToggleSwitch(PrefsKeys::VIBRATIONS);
   ShowVibrations();
-  if (progress.VibrationsOn() && services().haptics) {
-    services().haptics->PlayPreset(engine::HapticPreset::HeavyImpact);
-  }
+  if (progress.VibrationsOn()) services().haptics().PlayPreset(engine::HapticPreset::HeavyImpact);
 }
 
 // The finger is still down when the scene is replaced, so no hint follows a reset.
 void SettingsScreen::ResetProgress() {
-  SavedProgress(*services().store).ResetProgress();
+  SavedProgress(services().store()).ResetProgress();
   scene().LoadScene(scene().buildIndex());
 }
 

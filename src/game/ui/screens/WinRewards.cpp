@@ -47,7 +47,8 @@ void WinRewards::ShowAt(float share) {
   const std::int32_t progress = Part(share, _takeProgress->Progress());
   const std::int32_t maxProgress = _takeProgress->MaxProgress();
   _knifeText->SetText(GroupedDigits(progress) + "/" + GroupedDigits(maxProgress));
-  _knifeFill->SetFillAmount(maxProgress > 0 ? static_cast<float>(progress) / static_cast<float>(maxProgress) : 0);
+  _knifeFill->SetFillAmount(maxProgress > 0 ? static_cast<float>(progress) / static_cast<float>(maxProgress)
+                                            : 0);
 }
 
 }  // namespace game

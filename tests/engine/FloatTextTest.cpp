@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FloatText.h"
+#include "engine/core/FloatText.h"
 
 namespace {
 
@@ -34,16 +34,16 @@ TEST(FloatText, WritesWhatToCharsWrites) {
   }
   std::uniform_real_distribution<float> gameRange(-200.0f, 200.0f);
   for (int i = 0; i < 20000; ++i) numbers.push_back(gameRange(random));
-  for (const float number : numbers) ASSERT_EQ(app::ShortestText(number), ToChars(number)) << number;
+  for (const float number : numbers) ASSERT_EQ(engine::ShortestText(number), ToChars(number)) << number;
 }
 
 TEST(FloatText, ReadsOnlyWholePlainNumbers) {
-  EXPECT_EQ(app::ParseDouble("2.5"), 2.5);
-  EXPECT_EQ(app::ParseDouble("-0.25"), -0.25);
-  EXPECT_EQ(app::ParseDouble("1e3"), 1000);
-  EXPECT_EQ(app::ParseDouble("1E+2"), 100);
+  EXPECT_EQ(engine::ParseDouble("2.5"), 2.5);
+  EXPECT_EQ(engine::ParseDouble("-0.25"), -0.25);
+  EXPECT_EQ(engine::ParseDouble("1e3"), 1000);
+  EXPECT_EQ(engine::ParseDouble("1E+2"), 100);
   for (const char* wrong : {"", " 1", "1 ", "+1", "1x", "0x10", "inf", "nan", "1..2", "e"}) {
-    EXPECT_EQ(app::ParseDouble(wrong), std::nullopt) << wrong;
+    EXPECT_EQ(engine::ParseDouble(wrong), std::nullopt) << wrong;
   }
 }
 

@@ -1,10 +1,10 @@
-#include "app/FloatText.h"
+#include "engine/core/FloatText.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace app {
+namespace engine {
 namespace {
 
 // The fewest significant digits that read back as number, and the exponent of the first.
@@ -77,4 +77,4 @@ std::optional<double> ParseDouble(std::string_view text) {
   return value;
 }
 
-}  // namespace app
+}  // namespace engine

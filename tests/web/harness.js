@@ -1,0 +1,128 @@
+// What the page's tests share: a static server for build-web/site, headless Chromium through
+// puppeteer-core (Debian's chromium, never a downloaded one), and the game's report.
+import {execFileSync} from "node:child_process";
+import {mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
+import http from "node:http";
+import {tmpdir} from "node:os";
+import path from "node:path";
+import {fileURLToPath} from "node:url";
+import {after, before} from "node:test";
+
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const site = process.env.SLICE_RUNNER_SITE ?? path.resolve(here, "../../build-web/site");
+
+const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+               ".data": "application/octet-stream", ".svg": "image/svg+xml"};
+
+// Serves the site's files on a free port of localhost.
+export async function serveSite() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = path.join(site, name === "/" ? "index.html" : name);
+    if (!file.startsWith(site) || !statSync(file, {throwIfNoEntry: false})?.isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const body = readFileSync(file);
+    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                             "Content-Length": body.length});
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+function chromiumOnPath() {
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], {encoding: "utf8"}).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no chromium on PATH: install Debian's chromium package");
+}
+
+// Headless Chromium drawing WebGL 2 in software (SwiftShader), with a fresh profile of its own.
+export async function launchBrowser(extraArgs = []) {
+  const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
+  const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--no-first-run", `--user-data-dir=${profile}`,
+                ...extraArgs];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
+                                          defaultViewport: null, protocolTimeout: 30000});
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+// A page of the size of a phone in portrait that takes touches, its console kept for failures.
+export async function phonePage(browser, {width = 540, height = 960} = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+  page.consoleLines = [];
+  page.on("console", (message) => page.consoleLines.push(message.text()));
+  page.on("pageerror", (error) => page.consoleLines.push("page error: " + error.message));
+  return page;
+}
+
+// Opens the game with address options and waits for its first frame.
+export async function openGame(page, url, options = {}) {
+  const query = new URLSearchParams(options).toString();
+  await page.goto(url + (query ? "?" + query : ""), {waitUntil: "load"});
+  try {
+    await page.waitForFunction(() => window.sliceRunner.firstFrameMs !== null || window.sliceRunner.failed,
+                               {timeout: 30000});
+  } catch (error) {
+    throw new Error(error.message + "; the page's console:\n" + page.consoleLines.join("\n"));
+  }
+  const failed = await page.evaluate(() => window.sliceRunner.failed);
+  if (failed) throw new Error("the game did not start: " + failed + "\n" + page.consoleLines.join("\n"));
+}
+
+// Polls the page (a long wait inside the page would run into the protocol's timeout).
+export async function waitForPage(page, check, what, timeout = 240000) {
+  const started = Date.now();
+  while (!(await page.evaluate(check))) {
+    if (Date.now() - started > timeout) throw new Error(`waited for ${what}:\n` + page.consoleLines.join("\n"));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+export async function report(page) {
+  return JSON.parse(await page.evaluate(() => window.sliceRunner.report()));
+}
+
+// Waits until the report satisfies the check, reading it every few frames.
+export async function waitForReport(page, check, what, timeout = 120000) {
+  const started = Date.now();
+  for (;;) {
+    const current = await report(page);
+    if (check(current)) return current;
+    if (Date.now() - started > timeout) {
+      throw new Error(`waited for ${what}; the report: ${JSON.stringify(current).slice(0, 2000)}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// One server and one browser for a test file: started before its tests, closed after them.
+export function siteInBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
