@@ -1,6 +1,6 @@
 // The baseline of bench/window-frames.sh: a bare program drawing N lit, fogged boxes with one
-// instanced call a frame, as the game draws its primitives (light per vertex, fog per pixel,
-// instance data streamed every frame), the ground and road under walls of bricks seen from the
+// instanced call a frame, as the game draws its primitives (its shaders, instance data streamed
+// every frame), the ground and road under walls of bricks seen from the
 // runner's camera. Prints the median frame time in the game's own words.
 // Usage: bare_instanced [BOXES] [FRAMES] [WxH]
 #include <SDL.h>
@@ -12,50 +12,28 @@
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 #include <vector>
+
+#include "app/desktop/render/ShaderSources.h"
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aRow0;
-layout(location = 3) in vec4 aRow1;
-layout(location = 4) in vec4 aRow2;
-layout(location = 5) in vec4 aColour;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
-out vec4 vColour;
-out vec3 vFromEye;
-void main() {
-  vec4 local = vec4(aPosition, 1.0);
-  vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
-  mat3 turn = transpose(mat3(aRow0.xyz, aRow1.xyz, aRow2.xyz));
-  vec3 normal = normalize(turn * aNormal);
-  vec3 light = vec3(0.45) + vec3(0.7) * max(dot(normal, normalize(vec3(0.3, 0.8, -0.5))), 0.0);
-  vColour = vec4(aColour.rgb * light, 1.0);
-  vFromEye = world - uEye;
-  gl_Position = uViewProjection * vec4(world, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec4 vColour;
-in vec3 vFromEye;
-out vec4 fragColour;
-void main() {
-  float fog = clamp((length(vFromEye) - 30.0) / 30.0, 0.0, 1.0);
-  fragColour = vec4(mix(vColour.rgb, vec3(0.6, 0.8, 1.0), fog), 1.0);
-}
-)";
+// The game's own lit, fogged mesh shaders, so both sides shade each pixel alike.
+const std::string kVersion = "#version 330 core\n";
+const std::string kVertexShader = kVersion + std::string(app::kMeshVertexShader);
+const std::string kFragmentShader =
+    kVersion + std::string(app::kFogFunction) + std::string(app::kMeshFragmentShader);
 
 struct Instance {
   glm::vec4 rows[3];
   glm::vec4 colour;
+  glm::vec4 emission;
 };
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const std::string& text) {
   const GLuint shader = glCreateShader(kind);
+  const char* source = text.c_str();
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   return shader;
@@ -76,7 +54,7 @@ std::vector<float> Cube() {
 
 Instance Box(glm::vec3 at, glm::vec3 size, glm::vec4 colour) {
   const glm::mat4 rows = glm::transpose(glm::scale(glm::translate(glm::mat4(1), at), size));
-  return {{rows[0], rows[1], rows[2]}, colour};
+  return {{rows[0], rows[1], rows[2]}, colour, {}};
 }
 
 // The ground and the road under the whole view, then walls of 0.5 x 0.14 x 0.25 bricks, 7 rows
@@ -134,7 +112,7 @@ int main(int argc, char** argv) {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-  for (GLuint a = 0; a < 4; ++a) {
+  for (GLuint a = 0; a < 5; ++a) {
     glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(a * sizeof(glm::vec4)));
     glVertexAttribDivisor(2 + a, 1);
@@ -148,6 +126,12 @@ int main(int argc, char** argv) {
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(glGetUniformLocation(program, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3f(glGetUniformLocation(program, "uToSun"), 0.3f, 0.8f, -0.5f);
+  glUniform3f(glGetUniformLocation(program, "uSun"), 0.7f, 0.7f, 0.65f);
+  glUniform3f(glGetUniformLocation(program, "uSkyAmbient"), 0.5f, 0.55f, 0.6f);
+  glUniform3f(glGetUniformLocation(program, "uGroundAmbient"), 0.3f, 0.3f, 0.25f);
+  glUniform3f(glGetUniformLocation(program, "uFogColour"), 0.6f, 0.8f, 1);
+  glUniform2f(glGetUniformLocation(program, "uFog"), 30, 1.0f / 30);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
