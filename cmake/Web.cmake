@@ -18,7 +18,7 @@ file(CREATE_LINK /usr/include/stb "${HOSTED_HEADERS}/stb" SYMBOLIC)
 # No SQLite in the browser (its store is localStorage), no command-line commands, and neither
 # the window's controller rumble nor its leak-checker aid.
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/game/*.cpp src/scene/*.cpp src/app/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/engine/platform/(Sqlite[A-Za-z]*|StorePath)\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/engine/platform/(detail/)?(Sqlite[A-Za-z]*|StorePath)\\.cpp$")
 list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/[A-Za-z]*Command\\.cpp$")
 list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/(main|LevelDump)\\.cpp$")
 list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/headless/(HeadlessCommand|Summary)\\.cpp$")

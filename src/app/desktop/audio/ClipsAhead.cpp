@@ -1,6 +1,7 @@
 #include "app/desktop/audio/ClipsAhead.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "app/desktop/audio/ClipSynth.h"
@@ -11,7 +12,16 @@ namespace app {
 ClipsAhead::ClipsAhead(std::vector<engine::AudioClip> clips, int sampleRate, int outputChannels)
     : sampleRate_(sampleRate), outputChannels_(outputChannels), pending_(std::move(clips)) {
   std::reverse(pending_.begin(), pending_.end());
-  worker_ = std::jthread([this](std::stop_token stop) { Work(std::move(stop)); });
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No threads here: Take makes each clip on the spot.
+  }
+}
+
+ClipsAhead::~ClipsAhead() {
+  stopping_ = true;
+  if (worker_.joinable()) worker_.join();
 }
 
 std::vector<std::int16_t> ClipsAhead::Take(const engine::AudioClip& clip) {
@@ -29,9 +39,9 @@ std::vector<std::int16_t> ClipsAhead::Take(const engine::AudioClip& clip) {
   return Make(clip);
 }
 
-void ClipsAhead::Work(std::stop_token stop) {
+void ClipsAhead::Work() {
   engine::AudioClip clip;
-  while (!stop.stop_requested() && NextPending(clip)) {
+  while (!stopping_ && NextPending(clip)) {
     std::vector<std::int16_t> samples = Make(clip);
     const std::scoped_lock lock(mutex_);
     if (!taken_.contains(clip.name)) ready_.try_emplace(clip.name, std::move(samples));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,19 +16,20 @@ namespace app {
 // Synthesises clips, in the mixer's layout, ahead of need on a thread of its own and in the order
 // given, so that the first frame need not wait for them. Take hands a clip's frames over: the
 // ready ones at once, any other synthesised on the spot, so a clip is never late and never lost. The worker touches
-// nothing but its own copies of the clips and, under the lock, the lists below.
+// nothing but its own copies of the clips and, under the lock, the lists below. Where the platform
+// has no threads (a browser page without shared memory), every clip is made when first taken.
 class ClipsAhead {
  public:
   ClipsAhead(std::vector<engine::AudioClip> clips, int sampleRate, int outputChannels);
   ClipsAhead(const ClipsAhead&) = delete;
   ClipsAhead& operator=(const ClipsAhead&) = delete;
   // Stops after the clip in hand.
-  ~ClipsAhead() = default;
+  ~ClipsAhead();
 
   std::vector<std::int16_t> Take(const engine::AudioClip& clip);
 
  private:
-  void Work(std::stop_token stop);
+  void Work();
   std::vector<std::int16_t> Make(const engine::AudioClip& clip) const;
   // The next clip the worker should make; false when none is left.
   bool NextPending(engine::AudioClip& clip);
@@ -39,7 +40,8 @@ class ClipsAhead {
   std::vector<engine::AudioClip> pending_;  // not started yet, first one last
   std::map<std::string, std::vector<std::int16_t>> ready_;
   std::set<std::string> taken_;  // handed over: the worker drops its copy
-  std::jthread worker_;          // last: it starts once everything it uses is there
+  std::atomic<bool> stopping_ = false;
+  std::thread worker_;  // last: it starts once everything it uses is there
 };
 
 }  // namespace app

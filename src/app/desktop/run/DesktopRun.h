@@ -56,6 +56,7 @@ class DesktopRun {
   bool Step();
   const FrameStats& frameStats() const { return stats_; }
   const PlayDriver& driver() const { return *driver_; }
+  engine::Application& application() { return application_; }
   // Seconds since the launch on the game's frame clock.
   double playedSeconds() const { return playedSeconds_; }
 

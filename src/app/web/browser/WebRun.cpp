@@ -13,7 +13,9 @@
 #include "app/desktop/platform/PicturesFolder.h"
 #include "app/play/Autopilot.h"
 #include "app/play/LevelView.h"
+#include "app/UiFontFiles.h"
 #include "app/play/Report.h"
+#include "app/play/UiElements.h"
 #include "scene/LevelScene.h"
 
 namespace {
@@ -53,7 +55,7 @@ namespace app {
 WebRun::WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics)
     : store_(storage_, diagnostics),
       outbox_(storage_, diagnostics, UtcNow),
-      recorder_(store_, settings.width, settings.height),
+      typefaces_(LoadUiTypefaces()),
       picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })),
       frameStats_(frameStats) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
@@ -61,9 +63,9 @@ WebRun::WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnost
 }
 
 engine::Services WebRun::Route(engine::Services links) {
-  audio_.emplace(*links.audio, recorder_.audio);
-  haptics_.emplace(*links.haptics, recorder_.haptics);
-  analytics_.emplace(*links.analytics, recorder_.analytics);
+  audio_.emplace(links.audio(), recorder_.audio);
+  haptics_.emplace(links.haptics(), recorder_.haptics);
+  analytics_.emplace(links.analytics(), recorder_.analytics);
   links.SetAudio(*audio_);
   links.SetHaptics(*haptics_);
   links.SetAnalytics(*analytics_);
@@ -88,7 +90,9 @@ const char* WebRun::Report() {
   const PlayDriver& driver = run_->driver();
   const std::vector<LevelResult> levels = driver.levels();
   std::ostringstream json;
-  WriteReport({run_->playedSeconds(), &driver.level(), &recorder_, &driver.warnings(), &levels}, json);
+  const std::vector<UiElement> ui = ListUiElements(run_->application().scene(), driver.level(), typefaces_);
+  WriteReport({run_->playedSeconds(), &driver.level(), recorder_.Records(store_), &driver.warnings(), &levels, &ui},
+              json);
   report_ = json.str();
   return report_.c_str();
 }

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "app/desktop/run/DesktopRun.h"
-#include "app/headless/HeadlessServices.h"
+#include "app/play/PlayRecorders.h"
 #include "app/web/ServiceTees.h"
 #include "app/web/browser/LocalStorage.h"
 #include "engine/platform/TextAnalyticsOutbox.h"
 #include "engine/platform/TextSettingsStore.h"
+#include "engine/ui/UiTypefaces.h"
 
 namespace app {
 
@@ -40,7 +41,9 @@ class WebRun {
   LocalStorage storage_;
   engine::TextSettingsStore store_;
   engine::TextAnalyticsOutbox outbox_;
-  HeadlessServices recorder_;
+  PlayRecorders recorder_;
+  // The fonts' metrics, for the report's list of what is on screen.
+  engine::UiTypefaces typefaces_;
   std::optional<TeeAudio> audio_;
   std::optional<TeeHaptics> haptics_;
   std::optional<TeeAnalytics> analytics_;
