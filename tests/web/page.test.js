@@ -25,6 +25,9 @@ describe("the page with fingers", () => {
     const page = await phonePage(shared.browser);
     await openGame(page, shared.server.url, {seed: 1});
     const intro = await report(page);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById("loading").hidden,
+                                                document.getElementById("loading-bar").value]), [true, 1],
+                     "the progress bar filled up and made way for the game");
     assert.equal(intro.outcome, "intro");
     assert.deepEqual(intro.screens, ["AwakeBossScreen"]);
 

@@ -30,17 +30,27 @@ function nativeReport() {
   }
 }
 
-test("a script replayed with a fixed step reports the same in the browser as headless", {skip: !binary &&
+test("a script replayed with a fixed step reports the same in the browser as headless, and vibrates the phone", {skip: !binary &&
      "SLICE_RUNNER_BINARY names no native slice-runner"}, async () => {
   const page = await phonePage(shared.browser);
+  // The phone's motor, as the page hands it the game's vibrations.
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+  });
   await page.goto(shared.server.url, {waitUntil: "load"});
   await page.evaluate(() => localStorage.clear());
   await openGame(page, shared.server.url, {seed: 7, "fixed-step": "", script});
   await waitForPage(page, () => window.sliceRunner.ended, "the end of the script");
   const inBrowser = await report(page);
+  const vibrations = await page.evaluate(() => window.vibrations);
   await page.close();
 
   const headless = nativeReport();
   assert.ok(headless.player.z > 5 && headless.coins > 0, `the script plays: ${JSON.stringify(headless)}`);
   assert.deepEqual(inBrowser, headless);
+  const played = Object.values(headless.haptics).reduce((sum, count) => sum + count, 0);
+  assert.ok(played > 0, "the script makes the phone vibrate");
+  assert.equal(vibrations.length, played, JSON.stringify(vibrations));
+  for (const pattern of vibrations) assert.ok(pattern.length > 0 && pattern.every((ms) => ms >= 0), `${pattern}`);
 });

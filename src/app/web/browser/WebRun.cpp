@@ -73,7 +73,9 @@ engine::Services WebRun::Route(engine::Services links) {
 }
 
 bool WebRun::Step() {
+  const auto started = std::chrono::steady_clock::now();
   const bool going = run_->Step();
+  work_.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   if (going && !drawn_) {
     drawn_ = true;
     NoteFirstFrame();
@@ -83,7 +85,10 @@ bool WebRun::Step() {
 }
 
 void WebRun::End(std::ostream& out) const {
-  if (frameStats_) PrintFrameTimes(run_->frameStats().Summarize(), out);
+  if (!frameStats_) return;
+  PrintFrameTimes(run_->frameStats().Summarize(), out);
+  out << "the game's work on the page's thread, ";
+  PrintFrameTimes(work_.Summarize(), out);
 }
 
 const char* WebRun::Report() {

@@ -22,7 +22,8 @@ namespace app {
 // page can be asked for the same report at any moment.
 class WebRun {
  public:
-  // With frameStats, End prints the frame times as the window's --frame-stats does.
+  // With frameStats, End prints the frame times as the window's --frame-stats does, and how
+  // much of each the game's own work took.
   WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics);
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
@@ -51,6 +52,8 @@ class WebRun {
   std::unique_ptr<DesktopRun> run_;
   std::string report_;
   bool frameStats_;
+  // How long each turn of the loop kept the page's thread busy.
+  FrameStats work_;
   bool drawn_ = false;
 };
 
