@@ -13,15 +13,15 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiQueries.h"
 #include "game/anim/RotationAnim.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/ScreensManager.h"
 #include "game/player/Player.h"
 #include "game/player/Weapon.h"
 #include "game/ui/screens/AwakeBossScreen.h"
-#include "game/managers/ScreensManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiQueries.h"
 #include "scene/looks/LookParts.h"
 #include "support/SceneRun.h"
 
@@ -31,7 +31,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// The corners of every part's box under an object, on screen.
+// The corners of a part's box, on screen.
 std::vector<Vector2> ScreenCorners(const engine::Camera& camera, const engine::MeshRenderer& part) {
   const Vector3 half = scene::UnitExtents(part.mesh) * 0.5f;
   std::vector<Vector2> corners;
@@ -97,14 +97,16 @@ class KnifeSight : public testing_support::SceneRun {
   std::vector<engine::Rect> RunnerShapes() {
     std::vector<engine::Rect> shapes;
     const engine::Transform& holder = player()._rotationAnim->transform();
-    for (const engine::MeshRenderer* part : player().gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+    for (const engine::MeshRenderer* part :
+         player().gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
       if (!Under(part->transform(), holder)) shapes.push_back(Bounds(ScreenCorners(camera(), *part)));
     }
     return shapes;
   }
   std::vector<Vector2> KnifePoints(const game::Weapon& knife) {
     std::vector<Vector2> points;
-    for (const engine::MeshRenderer* part : knife.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (const engine::MeshRenderer* part :
+         knife.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
       const std::vector<Vector2> corners = ScreenCorners(camera(), *part);
       points.insert(points.end(), corners.begin(), corners.end());
     }
@@ -140,7 +142,8 @@ struct Worst {
 
 TEST_P(KnifeSightTest, EveryKnifeShowsClearOfTheRunnerAtEveryTurnOfItsSpin) {
   KnifeSight run(GetParam().width, GetParam().height);
-  const engine::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+  const engine::Rect window{0, 0, static_cast<float>(GetParam().width),
+                            static_cast<float>(GetParam().height)};
   for (const game::Weapon* knife : run.player()._weaponsList) {
     Worst worst;
     for (const float x : {-2.0f, 0.0f, 2.0f}) {
@@ -151,9 +154,9 @@ TEST_P(KnifeSightTest, EveryKnifeShowsClearOfTheRunnerAtEveryTurnOfItsSpin) {
         const std::string where = "turned " + std::to_string(turn) + " at x " + std::to_string(x);
         const std::vector<Vector2> points = run.KnifePoints(*knife);
         const auto hidden = std::count_if(points.begin(), points.end(), [&](Vector2 point) {
-          return !Inside(window, point) || std::any_of(runner.begin(), runner.end(), [&](const engine::Rect& shape) {
-                   return Inside(shape, point);
-                 });
+          return !Inside(window, point) ||
+                 std::any_of(runner.begin(), runner.end(),
+                             [&](const engine::Rect& shape) { return Inside(shape, point); });
         });
         const double hiddenShare = static_cast<double>(hidden) / static_cast<double>(points.size());
         if (hiddenShare > worst.hiddenShare) {
@@ -170,8 +173,8 @@ TEST_P(KnifeSightTest, EveryKnifeShowsClearOfTheRunnerAtEveryTurnOfItsSpin) {
     }
     // The runner's parts count as their whole rectangles, so a tip dipping behind the hair counts
     // as more than it hides.
-    EXPECT_LT(worst.hiddenShare, 0.25) << knife->Name() << " hidden behind the runner or off screen, "
-                                       << worst.mostHidden;
+    EXPECT_LT(worst.hiddenShare, 0.25)
+        << knife->Name() << " hidden behind the runner or off screen, " << worst.mostHidden;
     EXPECT_GT(worst.lengthShare, 0.7) << knife->Name() << " small beside the runner, " << worst.shortest;
   }
 }

@@ -64,7 +64,8 @@ TEST_F(KnifeTrailTest, GoesSoonAfterTheKnifeStopsAndStartsAfreshWithAnotherHolde
   GameObject& holder = AddHolder();
   Spin(holder, 20, 30);
   holder.GetComponent<game::RotationAnim>()->Stop();
-  for (int i = 0; i < 30; ++i) trail_.Update(&holder, static_cast<float>(testing_support::SceneFixture::kFrame));
+  for (int i = 0; i < 30; ++i)
+    trail_.Update(&holder, static_cast<float>(testing_support::SceneFixture::kFrame));
   EXPECT_TRUE(trail_.Turns().empty()) << "half a second after the knife stopped";
 
   Spin(holder, 20, 30);

@@ -50,7 +50,8 @@ void Rimmed(const Parts& knife, std::string name, const Part& part, Paint paint)
 }
 
 void Handle(const Parts& knife, Paint paint, float width, float length) {
-  Rimmed(knife, "handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}}, paint);
+  Rimmed(knife, "handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}},
+         paint);
 }
 
 void Collar(const Parts& knife, Paint paint, float width) {
@@ -263,18 +264,20 @@ void CentreAndScale(engine::GameObject& look, float reach) {
   });
   const float middle = (low + high) / 2;
   float farthest = 0;
-  ForEachCorner(look, [&](Vector3 corner) { farthest = std::max(farthest, std::hypot(corner.x, corner.y - middle)); });
+  ForEachCorner(
+      look, [&](Vector3 corner) { farthest = std::max(farthest, std::hypot(corner.x, corner.y - middle)); });
   const float scale = reach / farthest;
   look.transform().SetLocalScale(Vector3::one() * scale);
   look.transform().SetLocalPosition({0, -middle * scale, 0});
 }
 
-}  // namespace
-
+// How far a knife's ends reach from its hub, growing from knife to knife.
 float KnifeReach(int knife) {
   const float share = static_cast<float>(knife) / static_cast<float>(kKnifeLookCount - 1);
   return engine::Mathf::Lerp(kFirstReach, kLastReach, share);
 }
+
+}  // namespace
 
 engine::GameObject& BuildKnifeLook(engine::Scene&, engine::GameObject& parent, int knife) {
   if (knife < 0 || knife >= kKnifeLookCount) {

@@ -31,8 +31,8 @@ float TurnOf(const engine::GameObject& holder) { return holder.transform().local
 // The holder's world matrix had it turned to `turn` about its own z axis.
 glm::mat4 HolderAt(const engine::Transform& holder, float turn) {
   const engine::Vector3 angles = holder.localEulerAngles();
-  const glm::mat4 local =
-      PoseMatrix(holder.localPosition(), engine::Quaternion::Euler(angles.x, angles.y, turn), holder.localScale());
+  const glm::mat4 local = PoseMatrix(
+      holder.localPosition(), engine::Quaternion::Euler(angles.x, angles.y, turn), holder.localScale());
   const engine::Transform* parent = holder.parent();
   return parent ? WorldPose::Of(*parent).Matrix() * local : local;
 }
@@ -70,7 +70,8 @@ std::vector<float> KnifeTrail::Turns() const {
   return turns;
 }
 
-void KnifeTrail::Draw(const CameraView& view, InstanceBatcher& batcher, const engine::Material& outline) const {
+void KnifeTrail::Draw(const CameraView& view, InstanceBatcher& batcher,
+                      const engine::Material& outline) const {
   const std::vector<float> turns = Turns();
   const engine::GameObject* knife = holder_ && holder_->activeInHierarchy() ? KnifeInHand(*holder_) : nullptr;
   if (turns.empty() || !knife) return;
