@@ -16,7 +16,7 @@
 namespace app {
 namespace {
 
-constexpr int kCopies = 6;
+constexpr std::size_t kCopies = 6;
 // The trail covers the turn of this much time, up to the longest arc; below the shortest the
 // knife stands (nearly) still.
 constexpr float kTrailSeconds = 0.1f;
@@ -66,7 +66,8 @@ std::vector<float> KnifeTrail::Turns() const {
   if (!holder_ || arc < kShortestArc) return {};
   const float back = rate_ > 0 ? -1.0f : 1.0f;
   std::vector<float> turns;
-  for (int i = 1; i <= kCopies; ++i) turns.push_back(back * arc * static_cast<float>(i) / kCopies);
+  for (std::size_t i = 1; i <= kCopies; ++i)
+    turns.push_back(back * arc * static_cast<float>(i) / static_cast<float>(kCopies));
   return turns;
 }
 
@@ -75,20 +76,22 @@ void KnifeTrail::Draw(const CameraView& view, InstanceBatcher& batcher,
   const std::vector<float> turns = Turns();
   const engine::GameObject* knife = holder_ && holder_->activeInHierarchy() ? KnifeInHand(*holder_) : nullptr;
   if (turns.empty() || !knife) return;
+  // Each copy is the knife as it is now, carried back round the hub to where it was.
   const engine::Transform& holder = holder_->transform();
   const glm::mat4 fromHolder = glm::inverse(HolderAt(holder, lastTurn_));
+  std::array<glm::mat4, kCopies> carried;
   std::array<engine::Material, kCopies> shades;
-  for (int i = 0; i < kCopies; ++i) {
-    shades[static_cast<std::size_t>(i)] = outline;
-    shades[static_cast<std::size_t>(i)].color.a = kNearestAlpha * static_cast<float>(kCopies - i) / kCopies;
+  for (std::size_t i = 0; i < kCopies; ++i) {
+    carried[i] = HolderAt(holder, lastTurn_ + turns[i]) * fromHolder;
+    shades[i] = outline;
+    shades[i].color.a = kNearestAlpha * static_cast<float>(kCopies - i) / static_cast<float>(kCopies);
   }
   for (const engine::MeshRenderer* part : knife->GetComponentsInChildren<engine::MeshRenderer>()) {
     if (part->sharedMaterial().get() != &outline) continue;
-    const glm::mat4 inHolder = fromHolder * WorldPose::Of(part->transform()).Matrix();
-    for (std::size_t i = 0; i < turns.size(); ++i) {
-      const glm::mat4 world = HolderAt(holder, lastTurn_ + turns[i]) * inHolder;
-      const glm::vec3 centre(world[3]);
-      batcher.Add({part->mesh, MeshDetail::Full}, world, shades[i], view.Depth(centre));
+    const glm::mat4 now = WorldPose::Of(part->transform()).Matrix();
+    for (std::size_t i = 0; i < kCopies; ++i) {
+      const glm::mat4 world = carried[i] * now;
+      batcher.Add({part->mesh, MeshDetail::Full}, world, shades[i], view.Depth(glm::vec3(world[3])));
     }
   }
 }
