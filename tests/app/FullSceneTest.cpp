@@ -229,7 +229,7 @@ TEST(FullSceneTest, TheRunnerCarriesTenKnivesOfTheirOwnAndShowsOnlyTheCurrentOne
   EXPECT_FALSE(names.contains(""));
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(knives.front()->gameObject().activeInHierarchy()) << "nothing saved: the first knife";
-  // Each spins into sight round the runner and down over the ingredients, but never into the road.
+  // Each reaches well out from its hub, but never down into the road.
   for (const game::Weapon* knife : knives) {
     EXPECT_GT(Reach(*knife), 0.3f) << knife->Name();
     EXPECT_LT(Reach(*knife), scene::kKnifeHub.y) << knife->Name();

@@ -1,13 +1,16 @@
 #include "scene/looks/KnifeLooks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/MeshRenderer.h"
 #include "scene/looks/LookParts.h"
 
 namespace scene {
@@ -19,26 +22,40 @@ constexpr float kBladeThickness = 0.016f;
 constexpr float kHandleThickness = 0.04f;
 // Handles and blades start a little off the hub, where the guard or bolster sits.
 constexpr float kCollar = 0.015f;
-// The glowing outline round a blade: how far it shows beyond the blade's edges, and its thickness.
-constexpr float kRimWidth = 0.045f;
-constexpr float kRimThickness = 0.006f;
+// The outline round every part: a glowing band that reads against the dark road, and beyond it a
+// thin dark line that reads against the pale sky. Widths are in the knife's own units, before the
+// look is scaled up.
+constexpr float kGlowWidth = 0.05f;
+constexpr float kInkWidth = 0.075f;
+constexpr float kRimThickness = 0.004f;
 
-// A blade part with a bright backing a little larger than it, just behind it as the run camera
-// sees it (the camera looks along +z), so the blade reads as outlined.
-void Rimmed(const Parts& knife, std::string name, const Part& blade, Paint paint) {
-  knife.Add(name, blade, paint);
-  Part rim = blade;
-  rim.size = {blade.size.x + kRimWidth, blade.size.y + kRimWidth, kRimThickness};
-  rim.centre.z += blade.size.z / 2 + kRimThickness / 2;
-  knife.Add(std::move(name) + " rim", rim.Flat(), Paint::KnifeRim);
+// The smallest knife's ends and the largest's, from the hub: each knife is grander than the one
+// before, and even the first is about as long as the runner is tall.
+constexpr float kFirstReach = 0.62f;
+constexpr float kLastReach = 0.8f;
+
+Part Backing(const Part& part, float width, float behind) {
+  Part backing = part;
+  backing.size = {part.size.x + width, part.size.y + width, kRimThickness};
+  backing.centre.z += part.size.z / 2 + behind;
+  return backing.Flat();
+}
+
+// A part outlined by backings a little larger than it, just behind it as the run camera sees it
+// (the camera looks along +z).
+void Rimmed(const Parts& knife, std::string name, const Part& part, Paint paint) {
+  knife.Add(name, part, paint);
+  knife.Add(name + " rim", Backing(part, kGlowWidth, kRimThickness / 2), Paint::KnifeRim);
+  knife.Add(std::move(name) + " ink", Backing(part, kInkWidth, kRimThickness * 1.5f), Paint::KnifeInk);
 }
 
 void Handle(const Parts& knife, Paint paint, float width, float length) {
-  knife.Add("handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}}, paint);
+  Rimmed(knife, "handle", {Mesh::Box, {0, -length / 2 - kCollar, 0}, {width, length, kHandleThickness}},
+         paint);
 }
 
 void Collar(const Parts& knife, Paint paint, float width) {
-  knife.Add("collar", {Mesh::Box, {0, 0, 0}, {width, 2 * kCollar, kHandleThickness + 0.01f}}, paint);
+  Rimmed(knife, "collar", {Mesh::Box, {0, 0, 0}, {width, 2 * kCollar, kHandleThickness + 0.01f}}, paint);
 }
 
 // A flat blade from the collar out, with its bright cutting edge along +x.
@@ -60,7 +77,7 @@ void RoundTip(const Parts& knife, Paint paint, float width, float y) {
 }
 
 void Gem(const Parts& knife, std::string name, Paint paint, Vector3 at, float size) {
-  knife.Add(std::move(name), {Mesh::Sphere, at, {size, size, size}}, paint);
+  Rimmed(knife, std::move(name), {Mesh::Sphere, at, {size, size, size}}, paint);
 }
 
 // Segments that turn a little more each, bending away from the edge so its cutting side bulges.
@@ -135,7 +152,7 @@ void ChefsKnife(const Parts& knife) {
 }
 
 void Cleaver(const Parts& knife) {
-  knife.Add("handle", {Mesh::Cylinder, {0, -0.11f, 0}, {0.05f, 0.2f, 0.05f}}, Paint::HandleWood);
+  Rimmed(knife, "handle", {Mesh::Cylinder, {0, -0.11f, 0}, {0.05f, 0.2f, 0.05f}}, Paint::HandleWood);
   Collar(knife, Paint::BladeDark, 0.06f);
   Blade(knife, Paint::BladeSteel, 0.2f, 0.28f, 0.05f);
   knife.Add("hole", {Mesh::Cylinder, {-0.01f, 0.25f, 0}, {0.04f, 0.025f, 0.04f}, {90, 0, 0}},
@@ -161,8 +178,8 @@ void BreadKnife(const Parts& knife) {
 // Its blade widens towards a broad, clipped end, and its grip ends in a hook.
 void Machete(const Parts& knife) {
   Handle(knife, Paint::MacheteGrip, 0.065f, 0.22f);
-  knife.Add("hook", {Mesh::Box, {0.04f, -0.23f, 0}, {0.11f, 0.05f, kHandleThickness}, {0, 0, -30}},
-            Paint::MacheteGrip);
+  Rimmed(knife, "hook", {Mesh::Box, {0.04f, -0.23f, 0}, {0.11f, 0.05f, kHandleThickness}, {0, 0, -30}},
+         Paint::MacheteGrip);
   Collar(knife, Paint::BladeDark, 0.1f);
   Blade(knife, Paint::BladeSteel, 0.09f, 0.26f);
   Rimmed(knife, "belly", {Mesh::Box, {0.03f, 0.37f, 0}, {0.17f, 0.2f, kBladeThickness}}, Paint::BladeSteel);
@@ -185,7 +202,7 @@ void Katana(const Parts& knife) {
         {Mesh::Box, {0, -0.06f - 0.06f * static_cast<float>(i), 0}, {0.022f, 0.022f, 0.042f}, {0, 0, 45}},
         Paint::Gold);
   }
-  knife.Add("guard", {Mesh::Cylinder, {0, 0, 0}, {0.13f, 0.02f, 0.13f}}, Paint::Gold);
+  Rimmed(knife, "guard", {Mesh::Box, {0, 0, 0}, {0.13f, 0.03f, 0.06f}}, Paint::Gold);
   CurvedBlade(knife, Paint::BladeSteel, 0.045f, 0.15f, 4, 3);
 }
 
@@ -223,6 +240,43 @@ constexpr std::array<KnifeShape, kKnifeLookCount> kKnifeShapes = {
     Machete,      Scimitar, Katana,     GoldenDagger, CrystalSword,
 };
 
+// The corners of every part's box, in the look's own space.
+template <typename Visit>
+void ForEachCorner(const engine::GameObject& look, Visit visit) {
+  for (const engine::MeshRenderer* part : look.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    const Vector3 half = UnitExtents(part->mesh) * 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                          corner & 4 ? half.z : -half.z};
+      visit(look.transform().InverseTransformPoint(part->transform().TransformPoint(local)));
+    }
+  }
+}
+
+// Twirls the look about the middle of its length, scaled so that its farthest point reaches
+// `reach` from the hub.
+void CentreAndScale(engine::GameObject& look, float reach) {
+  float low = std::numeric_limits<float>::max();
+  float high = std::numeric_limits<float>::lowest();
+  ForEachCorner(look, [&](Vector3 corner) {
+    low = std::min(low, corner.y);
+    high = std::max(high, corner.y);
+  });
+  const float middle = (low + high) / 2;
+  float farthest = 0;
+  ForEachCorner(
+      look, [&](Vector3 corner) { farthest = std::max(farthest, std::hypot(corner.x, corner.y - middle)); });
+  const float scale = reach / farthest;
+  look.transform().SetLocalScale(Vector3::one() * scale);
+  look.transform().SetLocalPosition({0, -middle * scale, 0});
+}
+
+// How far a knife's ends reach from its hub, growing from knife to knife.
+float KnifeReach(int knife) {
+  const float share = static_cast<float>(knife) / static_cast<float>(kKnifeLookCount - 1);
+  return engine::Mathf::Lerp(kFirstReach, kLastReach, share);
+}
+
 }  // namespace
 
 engine::GameObject& BuildKnifeLook(engine::Scene&, engine::GameObject& parent, int knife) {
@@ -230,8 +284,9 @@ engine::GameObject& BuildKnifeLook(engine::Scene&, engine::GameObject& parent, i
     throw std::invalid_argument("knife looks: no knife " + std::to_string(knife) + " (there are " +
                                 std::to_string(kKnifeLookCount) + ")");
   }
-  const Parts look = Parts(parent).Group("knife look", {{}, {}, kKnifeLookScale});
+  const Parts look = Parts(parent).Group("knife look");
   kKnifeShapes[static_cast<std::size_t>(knife)](look);
+  CentreAndScale(look.root(), KnifeReach(knife));
   return look.root();
 }
 

@@ -137,6 +137,7 @@ constexpr PaintEntry kPaints[] = {
     {Paint::Crystal, "Crystal", 0x7DF9FF},
     {Paint::CrystalCore, "Crystal core", 0xE3FEFF},
     {Paint::KnifeRim, "Knife rim", 0xFFF1A8},
+    {Paint::KnifeInk, "Knife outline", 0x1C1A24},
 };
 
 constexpr bool InPaintOrder() {
@@ -197,7 +198,7 @@ Palette::Palette() {
         std::make_shared<engine::Material>(FromRgb(entry.rgb), entry.name);
   }
   // The knife's outline glows, so it reads against the runner and the road in any light.
-  paints_[static_cast<std::size_t>(Paint::KnifeRim)]->emission = {0.8f, 0.7f, 0.35f, 1};
+  paints_[static_cast<std::size_t>(Paint::KnifeRim)]->emission = {0.9f, 0.75f, 0.3f, 1};
   for (const NamedRgb& entry : kObstacleBricks) {
     obstacleBricks_.push_back(std::make_shared<engine::Material>(FromRgb(entry.rgb), entry.name));
   }

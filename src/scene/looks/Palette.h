@@ -144,9 +144,10 @@ enum class Paint {
   Crystal,
   CrystalCore,
   KnifeRim,
+  KnifeInk,
 };
 
-inline constexpr std::size_t kPaintCount = static_cast<std::size_t>(Paint::KnifeRim) + 1;
+inline constexpr std::size_t kPaintCount = static_cast<std::size_t>(Paint::KnifeInk) + 1;
 
 // The scene's materials and the boss's confetti sounds, made once per scene and shared by every
 // look built in it. It lives as long as the scene, so audio sources may point at its clips.

@@ -9,9 +9,10 @@ class Scene;
 
 namespace scene {
 
-// Where the knife spins, in the runner's space: just in front of the tray at chest height, so the
-// longest blade sweeps the ingredients on the road and shows above and beside the runner.
-inline constexpr engine::Vector3 kKnifeHub{0, 0.9f, 0.7f};
+// Where the knife spins, in the runner's space: in front of the runner and above its head, high
+// enough that from the run camera the whole of the largest knife's sweep shows above the head,
+// whichever way it points.
+inline constexpr engine::Vector3 kKnifeHub{0, 1.76f, 0.55f};
 
 // A cheerful little cook about 1.35 units tall, standing on y = 0 and facing the road ahead (+z),
 // with both arms reaching forwards to hold the tray. Returns the look's root.

@@ -105,6 +105,8 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
                   return ColoursOf(scene, renderer, model);
                 });
   juice_.Draw(view, batcher_, particles_);
+  trail_.Update(runner ? ChildNamed(*runner, kKnifeHolderName) : nullptr, scene.time().deltaTime());
+  trail_.Draw(view, batcher_, *scene::Palette::Of(scene).Get(scene::Paint::KnifeRim));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

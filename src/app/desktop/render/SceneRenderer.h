@@ -4,6 +4,7 @@
 
 #include "app/desktop/render/BlobShadows.h"
 #include "app/desktop/render/InstanceBatcher.h"
+#include "app/desktop/render/KnifeTrail.h"
 #include "app/desktop/render/LitMeshProgram.h"
 #include "app/desktop/render/ParticleDrawer.h"
 #include "app/desktop/render/PrimitiveMeshes.h"
@@ -21,8 +22,8 @@ namespace app {
 class CameraView;
 
 // Draws the 3D world of a scene: its primitives and models lit by one sun and fogged into the sky,
-// its particles, the juice of every slice, and blob shadows under the runner, the boss, ingredients, walls
-// and flying bricks.
+// its particles, the juice of every slice, the spinning knife's trail, and blob shadows under the
+// runner, the boss, ingredients, walls and flying bricks.
 class SceneRenderer {
  public:
   // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble.
@@ -43,6 +44,7 @@ class SceneRenderer {
   InstanceBatcher batcher_;
   ParticleDrawer particles_;
   SliceJuice juice_;
+  KnifeTrail trail_;
   ShadowCasters shadowCasters_;
   BlobShadows shadows_;
   std::vector<const engine::GameObject*> posedLooks_;

@@ -11,7 +11,6 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kHolderName = "knife holder";
 constexpr int kColumns = 4;
 constexpr int kRows = (scene::kKnifeLookCount + kColumns - 1) / kColumns;
 constexpr int kWidth = kColumns * KnifeSprites::kTileSize;
@@ -33,7 +32,7 @@ KnifeSprites::KnifeSprites() : texture_(MakeTexture()) {
 void KnifeSprites::Find(engine::Scene& scene) {
   current_ = -1;
   const engine::GameObject* runner = FindRunner(scene);
-  holder_ = runner ? ChildNamed(*runner, kHolderName) : nullptr;
+  holder_ = runner ? ChildNamed(*runner, kKnifeHolderName) : nullptr;
   if (!holder_) return;
   const engine::Transform& knives = holder_->transform();
   for (int i = 0; i < knives.childCount() && i < scene::kKnifeLookCount; ++i) {
