@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {
-class Model;
+struct Model;
 class ModelRenderer;
 class RenderRegistry;
 }  // namespace engine
