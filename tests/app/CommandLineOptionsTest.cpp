@@ -30,13 +30,15 @@ TEST(CommandLineOptions, ARepeatedEmptyOrContradictoryOptionIsRefusedInEveryMode
       {{"--headless", "--store", store, "--autopilot", "--autopilot"}, "--autopilot is given more than once"},
       {{"--headless", "--store", store, "--report", report, "--report", report},
        "--report is given more than once"},
+#ifdef SLICE_RUNNER_WITH_WINDOW
       {{"--store", store, "--seed", "1", "--seed", "1"}, "--seed is given more than once"},
       {{"--store", store, "--fullscreen", "--fullscreen"}, "--fullscreen is given more than once"},
+      {{"--store", ""}, "--store needs a non-empty value"},
+#endif
       {{"dump-level", "--store", store, "--seed", "1", "--seed", "2"}, "--seed is given more than once"},
       {{"dump-level", "--store", store, "--store", store}, "--store is given more than once"},
       {{"store", "list", "--store", store, "--store", store}, "--store is given more than once"},
       {{"--headless", "--store", ""}, "--store needs a non-empty value"},
-      {{"--store", ""}, "--store needs a non-empty value"},
       {{"dump-level", "--store", ""}, "--store needs a non-empty value"},
       {{"store", "list", "--store", ""}, "--store needs a PATH"},
       {{"--headless", "--store", store, "--summary", "--report", report},

@@ -64,8 +64,11 @@ TEST_F(HeadlessFiles, AScriptIsABoundedRegularFileOrRefusedBeforeTheStoreIsOpene
       {"a missing file", Path("missing.txt"), ": cannot be read: No such file or directory\n"},
   };
   // Headless, and the window, which reads its script before it opens.
-  for (const std::vector<std::string>& mode :
-       {std::vector<std::string>{"--headless"}, std::vector<std::string>{}}) {
+  std::vector<std::vector<std::string>> modes{{"--headless"}};
+#ifdef SLICE_RUNNER_WITH_WINDOW
+  modes.emplace_back();
+#endif
+  for (const std::vector<std::string>& mode : modes) {
     for (const NotAScript& script : cases) {
       std::vector<std::string> arguments = mode;
       arguments.insert(arguments.end(), {"--store", store_.string(), "--script", script.path.string()});
