@@ -42,7 +42,7 @@ WorldImpl::WorldImpl()
       dispatcher_(std::make_unique<PairDispatcher>(*configuration_, tracker_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<RestingAwareWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
   // New and moved bodies find their pairs in one pass per step instead of one search each.
   broadphase_->m_deferedcollide = true;
