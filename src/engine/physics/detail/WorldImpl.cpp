@@ -22,7 +22,11 @@ constexpr btScalar kSleepAngular = 0.1f;
 constexpr btScalar kAngularDamping = 0.05f;
 // A body that has stayed under those speeds this long sleeps. Bullet's 2 s kept a level's burst
 // bricks awake on the road long after they had stopped, at the cost of every step meanwhile.
-constexpr btScalar kSecondsBeforeSleep = 0.5f;
+constexpr btScalar kSecondsBeforeSleep = 0.25f;
+// Half of Bullet's 10 passes of the contact solver: the game's simulated bodies are burst bricks
+// flying apart and tumbling onto the road, which look the same with 5, and the solver is a third
+// of a level's physics.
+constexpr int kSolverIterations = 5;
 
 template <class Slot>
 std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& free) {
@@ -53,6 +57,7 @@ WorldImpl::WorldImpl()
   gDeactivationTime = kSecondsBeforeSleep;
   // Only bodies that moved get new bounds; resting walls are never recomputed.
   world_->setForceUpdateAllAabbs(false);
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
 }
 
 WorldImpl::~WorldImpl() {
@@ -419,6 +424,9 @@ void WorldImpl::MakeBody(Part& part, btCollisionShape& shape, float mass, const 
   int flags = body.getCollisionFlags();
   if (!part.anySolid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.setCollisionFlags(flags);
+  // Bullet's implicit gyroscopic term costs a matrix solve per body and step; for a tumbling
+  // brick it is too small to see.
+  body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (part.motion == Motion::Kinematic) SetKinematicFlags(part);
 }
 
