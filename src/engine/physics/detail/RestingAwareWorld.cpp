@@ -12,4 +12,16 @@ void RestingAwareWorld::predictUnconstraintMotion(btScalar timeStep) {
   }
 }
 
+void RestingAwareWorld::createPredictiveContacts(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+      btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+      return;
+    }
+  }
+  releasePredictiveContacts();
+  // What Bullet's own pass leaves behind when it finds nothing to predict.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+}
+
 }  // namespace engine::physics_detail
