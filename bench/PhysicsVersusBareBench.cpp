@@ -171,8 +171,9 @@ class BareLevel {
  public:
   BareLevel() {
     world_.setForceUpdateAllAabbs(false);
-    // The game's solver settings, so both sides solve the same contacts alike.
+    // The game's solver and broad-phase settings, so both sides do the same work.
     world_.getSolverInfo().m_numIterations = 5;
+    gDbvtMargin = 0;
     for (int w = 0; w < kWalls; ++w) AddWall(w);
     for (int i = 0; i < kIngredients; ++i) AddBox(Ingredient(i), 0);
     for (const Box& box : Fixtures()) AddBox(box, 0);

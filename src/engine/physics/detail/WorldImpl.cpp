@@ -58,6 +58,10 @@ WorldImpl::WorldImpl()
   // Only bodies that moved get new bounds; resting walls are never recomputed.
   world_->setForceUpdateAllAabbs(false);
   world_->getSolverInfo().m_numIterations = kSolverIterations;
+  // Bullet's broad phase keeps a moving body's box 5 cm fatter than the body, to move it in its
+  // tree less often; burst bricks move every step regardless, and the fat boxes only make pairs of
+  // bricks that do not touch, each with a narrow-phase test per step. A global, like the above.
+  gDbvtMargin = 0;
 }
 
 WorldImpl::~WorldImpl() {
