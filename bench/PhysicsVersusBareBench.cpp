@@ -171,6 +171,9 @@ class BareLevel {
  public:
   BareLevel() {
     world_.setForceUpdateAllAabbs(false);
+    // The game's solver and broad-phase settings, so both sides do the same work.
+    world_.getSolverInfo().m_numIterations = 5;
+    gDbvtMargin = 0;
     for (int w = 0; w < kWalls; ++w) AddWall(w);
     for (int i = 0; i < kIngredients; ++i) AddBox(Ingredient(i), 0);
     for (const Box& box : Fixtures()) AddBox(box, 0);
@@ -201,6 +204,7 @@ class BareLevel {
       btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &brick_, inertia);
       info.m_startWorldTransform = pose;
       btRigidBody& body = Keep(std::make_unique<btRigidBody>(info));
+      body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
       world_.addRigidBody(&body);
       const btVector3 away = pose.getOrigin() - centre;
       body.applyCentralForce(away.normalized() * (kExplosionForce * (1 - away.length() / kExplosionRadius)));

@@ -22,7 +22,11 @@ constexpr btScalar kSleepAngular = 0.1f;
 constexpr btScalar kAngularDamping = 0.05f;
 // A body that has stayed under those speeds this long sleeps. Bullet's 2 s kept a level's burst
 // bricks awake on the road long after they had stopped, at the cost of every step meanwhile.
-constexpr btScalar kSecondsBeforeSleep = 0.5f;
+constexpr btScalar kSecondsBeforeSleep = 0.25f;
+// Half of Bullet's 10 passes of the contact solver: the game's simulated bodies are burst bricks
+// flying apart and tumbling onto the road, which look the same with 5, and the solver is a third
+// of a level's physics.
+constexpr int kSolverIterations = 5;
 
 template <class Slot>
 std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& free) {
@@ -42,7 +46,7 @@ WorldImpl::WorldImpl()
       dispatcher_(std::make_unique<PairDispatcher>(*configuration_, tracker_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<RestingAwareWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
   // New and moved bodies find their pairs in one pass per step instead of one search each.
   broadphase_->m_deferedcollide = true;
@@ -53,6 +57,11 @@ WorldImpl::WorldImpl()
   gDeactivationTime = kSecondsBeforeSleep;
   // Only bodies that moved get new bounds; resting walls are never recomputed.
   world_->setForceUpdateAllAabbs(false);
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
+  // Bullet's broad phase keeps a moving body's box 5 cm fatter than the body, to move it in its
+  // tree less often; burst bricks move every step regardless, and the fat boxes only make pairs of
+  // bricks that do not touch, each with a narrow-phase test per step. A global, like the above.
+  gDbvtMargin = 0;
 }
 
 WorldImpl::~WorldImpl() {
@@ -419,6 +428,9 @@ void WorldImpl::MakeBody(Part& part, btCollisionShape& shape, float mass, const 
   int flags = body.getCollisionFlags();
   if (!part.anySolid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.setCollisionFlags(flags);
+  // Bullet's implicit gyroscopic term costs a matrix solve per body and step; for a tumbling
+  // brick it is too small to see.
+  body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (part.motion == Motion::Kinematic) SetKinematicFlags(part);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/detail/PairDispatcher.h"
 #include "engine/physics/detail/Part.h"
+#include "engine/physics/detail/RestingAwareWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/physics/TriggerTracker.h"
@@ -144,7 +145,7 @@ class WorldImpl {
   PartPairRemoval removal_{tracker_};
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<RestingAwareWorld> world_;
 
   ShapeCache shapes_;
   std::vector<ColliderRecord> colliders_;
