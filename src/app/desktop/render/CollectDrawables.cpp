@@ -37,8 +37,10 @@ float BoundingRadius(const engine::Model& model) {
   return radius;
 }
 
-// Round shapes this small on screen are drawn coarse; anything under a pixel not at all.
+// Round shapes this small on screen are drawn coarse, a few pixels across far; anything under a
+// pixel not at all.
 constexpr float kCoarseBelowPixels = 14;
+constexpr float kFarBelowPixels = 5;
 constexpr float kUnseenBelowPixels = 0.5f;
 
 bool IsRound(engine::PrimitiveMesh mesh) {
@@ -47,9 +49,13 @@ bool IsRound(engine::PrimitiveMesh mesh) {
          mesh == PrimitiveMesh::Cone;
 }
 
+MeshDetail DetailFor(float pixelRadius) {
+  if (pixelRadius < kFarBelowPixels) return MeshDetail::Far;
+  return pixelRadius < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
 MeshCut CutFor(engine::PrimitiveMesh mesh, float pixelRadius) {
-  const bool coarse = IsRound(mesh) && pixelRadius < kCoarseBelowPixels;
-  return {mesh, coarse ? MeshDetail::Coarse : MeshDetail::Full};
+  return {mesh, IsRound(mesh) ? DetailFor(pixelRadius) : MeshDetail::Full};
 }
 
 // Models whose origin lies this near the road stand on it (the ingredients) and cast a shadow a
