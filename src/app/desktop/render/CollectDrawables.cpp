@@ -88,11 +88,18 @@ void CollectRenderers(const engine::RenderRegistry& registry, const CameraView& 
 void CollectModels(const engine::RenderRegistry& registry, const CameraView& view,
                    const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
   WorldPoseCache poses;
+  // Copies of a look share its model and are mostly listed one after another.
+  const engine::Model* lastModel = nullptr;
+  float modelRadius = 0;
   for (const engine::ModelRenderer* renderer : registry.models()) {
     if (!renderer->model) continue;
+    if (renderer->model.get() != lastModel) {
+      lastModel = renderer->model.get();
+      modelRadius = BoundingRadius(*lastModel);
+    }
     const WorldPose pose = poses.Of(renderer->transform());
     const glm::vec3 origin = ToGlm(pose.position);
-    const float radius = BoundingRadius(*renderer->model) * LargestScale(pose.scale);
+    const float radius = modelRadius * LargestScale(pose.scale);
     if (!view.Sees(origin, radius)) continue;
     if (std::abs(origin.y) < kStandingHeight)
       shadows.AddStanding(origin, radius * kModelShadowShare, kModelDarkness);
