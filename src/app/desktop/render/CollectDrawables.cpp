@@ -37,8 +37,10 @@ float BoundingRadius(const engine::Model& model) {
   return radius;
 }
 
-// Round shapes this small on screen are drawn coarse; anything under a pixel not at all.
+// Round shapes this small on screen are drawn coarse, a few pixels across far; anything under a
+// pixel not at all.
 constexpr float kCoarseBelowPixels = 14;
+constexpr float kFarBelowPixels = 5;
 constexpr float kUnseenBelowPixels = 0.5f;
 
 bool IsRound(engine::PrimitiveMesh mesh) {
@@ -47,9 +49,13 @@ bool IsRound(engine::PrimitiveMesh mesh) {
          mesh == PrimitiveMesh::Cone;
 }
 
+MeshDetail DetailFor(float pixelRadius) {
+  if (pixelRadius < kFarBelowPixels) return MeshDetail::Far;
+  return pixelRadius < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
 MeshCut CutFor(engine::PrimitiveMesh mesh, float pixelRadius) {
-  const bool coarse = IsRound(mesh) && pixelRadius < kCoarseBelowPixels;
-  return {mesh, coarse ? MeshDetail::Coarse : MeshDetail::Full};
+  return {mesh, IsRound(mesh) ? DetailFor(pixelRadius) : MeshDetail::Full};
 }
 
 // Models whose origin lies this near the road stand on it (the ingredients) and cast a shadow a
@@ -82,11 +88,18 @@ void CollectRenderers(const engine::RenderRegistry& registry, const CameraView& 
 void CollectModels(const engine::RenderRegistry& registry, const CameraView& view,
                    const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
   WorldPoseCache poses;
+  // Copies of a look share its model and are mostly listed one after another.
+  const engine::Model* lastModel = nullptr;
+  float modelRadius = 0;
   for (const engine::ModelRenderer* renderer : registry.models()) {
     if (!renderer->model) continue;
+    if (renderer->model.get() != lastModel) {
+      lastModel = renderer->model.get();
+      modelRadius = BoundingRadius(*lastModel);
+    }
     const WorldPose pose = poses.Of(renderer->transform());
     const glm::vec3 origin = ToGlm(pose.position);
-    const float radius = BoundingRadius(*renderer->model) * LargestScale(pose.scale);
+    const float radius = modelRadius * LargestScale(pose.scale);
     if (!view.Sees(origin, radius)) continue;
     if (std::abs(origin.y) < kStandingHeight)
       shadows.AddStanding(origin, radius * kModelShadowShare, kModelDarkness);

@@ -19,7 +19,15 @@ struct Tessellation {
 
 Tessellation TessellationFor(MeshDetail detail) {
   // Enough facets to read as round at phone size, few enough for a software rasteriser.
-  return detail == MeshDetail::Full ? Tessellation{12, 8} : Tessellation{6, 4};
+  switch (detail) {
+    case MeshDetail::Full:
+      return {12, 8};
+    case MeshDetail::Coarse:
+      return {6, 4};
+    case MeshDetail::Far:
+      break;
+  }
+  return {4, 2};
 }
 
 float Turn(int segment, int segments) { return static_cast<float>(segment) / static_cast<float>(segments); }

@@ -16,12 +16,11 @@ struct MeshCut {
   engine::PrimitiveMesh mesh = engine::PrimitiveMesh::Box;
   MeshDetail detail = MeshDetail::Full;
 
-  static constexpr std::size_t kCount = (static_cast<std::size_t>(engine::PrimitiveMesh::Quad) + 1) * 2;
-  std::size_t index() const {
-    return static_cast<std::size_t>(mesh) * 2 + (detail == MeshDetail::Coarse ? 1 : 0);
-  }
+  static constexpr std::size_t kDetails = static_cast<std::size_t>(MeshDetail::Far) + 1;
+  static constexpr std::size_t kCount = (static_cast<std::size_t>(engine::PrimitiveMesh::Quad) + 1) * kDetails;
+  std::size_t index() const { return static_cast<std::size_t>(mesh) * kDetails + static_cast<std::size_t>(detail); }
   static MeshCut At(std::size_t index) {
-    return {static_cast<engine::PrimitiveMesh>(index / 2), index % 2 ? MeshDetail::Coarse : MeshDetail::Full};
+    return {static_cast<engine::PrimitiveMesh>(index / kDetails), static_cast<MeshDetail>(index % kDetails)};
   }
 };
 
