@@ -40,7 +40,8 @@ target_link_options(slice-runner PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS
-  # SDL built outside emscripten calls these from its audio code; its own port would pull them in.
+  # SDL built outside emscripten calls these from its audio code (autoResumeAudioContext starts the
+  # sound on the first touch, click or key, as browsers require); its own port would pull them in.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat/sdl-library-functions.json"
   "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")

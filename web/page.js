@@ -1,7 +1,7 @@
 "use strict";
 // The page around the game: checks for WebGL 2, shows the download's progress, hands the
-// address's options to the game, starts the sound on the first touch or click, and offers
-// window.sliceRunner to tests and tools.
+// address's options to the game, and offers window.sliceRunner to tests and tools. (SDL's
+// audio starts the sound itself on the first touch, click or key, as browsers require.)
 
 const loading = document.getElementById("loading");
 const loadingText = document.getElementById("loading-text");
@@ -53,17 +53,6 @@ async function fetchWithProgress(url, into) {
     showProgress();
   }
   return new Blob(chunks).arrayBuffer();
-}
-
-function startSoundOnFirstTouch() {
-  // Browsers start sound only after the player has touched the page.
-  const resume = () => {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state !== "running") context.resume();
-  };
-  for (const type of ["pointerdown", "touchstart", "keydown"]) {
-    window.addEventListener(type, resume, {capture: true, passive: true});
-  }
 }
 
 function offerFullscreen() {
@@ -137,7 +126,6 @@ if (!document.createElement("canvas").getContext("webgl2")) {
   showFailure("Slice Runner needs WebGL 2, which this browser does not offer (or has switched off). " +
               "Please open the page in a current Chrome, Firefox, Safari or Edge.");
 } else {
-  startSoundOnFirstTouch();
   offerFullscreen();
   const game = document.createElement("script");
   game.src = "slice-runner.js";

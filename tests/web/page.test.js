@@ -31,7 +31,11 @@ describe("the page with fingers", () => {
     assert.equal(intro.outcome, "intro");
     assert.deepEqual(intro.screens, ["AwakeBossScreen"]);
 
+    // As a phone's browser holds sound back until the player touches the page (headless Chromium
+    // does not).
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
     await page.touchscreen.tap(startButton.x, startButton.y);
+    await waitForPage(page, () => Module.SDL2.audioContext.state === "running", "the sound starting with the tap");
     await waitForReport(page, (current) => current.outcome === "menu", "the main menu");
 
     const finger = await page.touchscreen.touchStart(road.x, road.y);
