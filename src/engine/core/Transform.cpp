@@ -51,9 +51,17 @@ void Transform::SetRotation(Quaternion rotation) {
   SetLocalRotation(parent_ ? (Inverse(parent_->rotation()) * rotation).Normalized() : rotation);
 }
 
+// Both local values come from the parents as they are, so one change mark covers them: the
+// physics writes thousands of simulated poses back this way every step.
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-  SetPosition(position);
-  SetRotation(rotation);
+  if (parent_) {
+    localPosition_ = parent_->InverseTransformPoint(position);
+    localRotation_ = (Inverse(parent_->rotation()) * rotation).Normalized();
+  } else {
+    localPosition_ = position;
+    localRotation_ = rotation;
+  }
+  MarkChanged();
 }
 
 void Transform::Rotate(Vector3 eulerAngles) {
