@@ -61,6 +61,11 @@ void ParticleSystem::Update() { Advance(time().deltaTime()); }
 
 void ParticleSystem::Advance(float deltaSeconds) {
   Simulation& state = *state_;
+  // Most effects in a level sit idle most of the time.
+  if (state.particles.empty() && !state.emitting) {
+    state.playing = false;
+    return;
+  }
   const Vector3 pull = Vector3::down() * (kGravity * gravity * deltaSeconds);
   std::erase_if(state.particles, [deltaSeconds](Particle& particle) {
     particle.age += deltaSeconds;
