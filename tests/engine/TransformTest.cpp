@@ -132,6 +132,24 @@ TEST_F(TransformTest, MovingAnObjectFlagsItAndItsDescendantsAsChanged) {
   EXPECT_TRUE(knife.transform().hasChanged());
 }
 
+TEST_F(TransformTest, AMoveReachesAClearedFlagBelowFlagsThatAreStillSet) {
+  GameObject& level = Make("level");
+  GameObject& wall = Make("wall", &level);
+  GameObject& brick = Make("brick", &wall);
+  GameObject& chip = Make("chip", &brick);
+  engine::Transform::ChangeLog log;
+  chip.transform().SetHasChanged(false);
+  chip.transform().WatchChanges(&log, 3);
+  wall.transform().Translate({1, 0, 0});
+  EXPECT_TRUE(chip.transform().hasChanged());
+  chip.transform().SetHasChanged(false);
+  brick.transform().SetHasChanged(false);
+  level.transform().Translate({1, 0, 0});
+  EXPECT_TRUE(brick.transform().hasChanged());
+  EXPECT_TRUE(chip.transform().hasChanged());
+  EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(TransformTest, AWatchedTransformLogsItsFirstChangeAfterEachClear) {
   GameObject& wall = Make("wall");
   GameObject& brick = Make("brick", &wall);

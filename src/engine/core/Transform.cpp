@@ -146,7 +146,20 @@ void Transform::WatchChanges(ChangeLog* log, std::uint32_t key) {
   if (log && hasChanged_) log->emplace_back(key, this);
 }
 
+void Transform::SetHasChanged(bool changed) {
+  hasChanged_ = changed;
+  if (!changed) FlagClearedBelow();
+}
+
+void Transform::FlagClearedBelow() {
+  for (Transform* transform = this; transform && !transform->holdsCleared_; transform = transform->parent_) {
+    transform->holdsCleared_ = true;
+  }
+}
+
 void Transform::MarkChanged() {
+  if (!holdsCleared_) return;
+  holdsCleared_ = false;
   if (!hasChanged_ && changeLog_) changeLog_->emplace_back(changeKey_, this);
   hasChanged_ = true;
   for (const auto& child : children_) child->transform_.MarkChanged();
@@ -154,6 +167,7 @@ void Transform::MarkChanged() {
 
 void Transform::AdoptChild(std::unique_ptr<GameObject> child) {
   child->transform_.parent_ = this;
+  if (child->transform_.holdsCleared_) FlagClearedBelow();
   children_.push_back(std::move(child));
 }
 

@@ -44,7 +44,7 @@ class Transform {
   // Set whenever this object or one of its parents is moved, turned, scaled or re-parented;
   // a reader (the physics sync, say) clears it once it has caught up.
   bool hasChanged() const { return hasChanged_; }
-  void SetHasChanged(bool changed) { hasChanged_ = changed; }
+  void SetHasChanged(bool changed);
 
   // A reader that follows thousands of transforms (the physics world) gets told which moved
   // instead of asking each: the first change after a clear appends (key, this) to its log.
@@ -99,11 +99,15 @@ class Transform {
   std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
   bool IsAncestorOf(const Transform& other) const;
   void MarkChanged();
+  void FlagClearedBelow();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
   bool isSceneRoot_ = false;
   bool hasChanged_ = true;
+  // Set here and on every parent up once a flag at or below is cleared: marking a move skips
+  // the subtrees without one, such as a runner's model, whose flags nobody reads or clears.
+  bool holdsCleared_ = false;
   ChangeLog* changeLog_ = nullptr;
   std::uint32_t changeKey_ = 0;
   Vector3 localPosition_{};
