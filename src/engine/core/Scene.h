@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -74,12 +75,14 @@ class Scene {
     return added;
   }
   // Asked for on hot paths (every collider and renderer that is enabled asks for its world):
-  // the exact type is found by its type record, a base class by a cast.
+  // the exact type is found by its type record, a base class by a cast. A final class has no
+  // other type to be found as, so one that is missing is not searched for again.
   template <class T>
   T* GetSystem() const {
     for (const SystemEntry& entry : systems_) {
       if (entry.type == &typeid(T)) return static_cast<T*>(entry.system.get());
     }
+    if constexpr (std::is_final_v<T>) return nullptr;
     for (const SystemEntry& entry : systems_) {
       if (auto* found = dynamic_cast<T*>(entry.system.get())) return found;
     }

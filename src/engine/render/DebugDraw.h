@@ -19,7 +19,7 @@ struct DebugLine {
 
 // Lines the game draws to show what it computes (aim rays and the like), kept for the frame they
 // were drawn in. Whoever shows them clears the list once it has.
-class DebugDraw : public SceneSystem {
+class DebugDraw final : public SceneSystem {
  public:
   // The scene's list, added on first use.
   static DebugDraw& Of(Scene& scene);
