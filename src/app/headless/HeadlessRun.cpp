@@ -37,9 +37,8 @@ void HeadlessRun::Step() {
 
 void HeadlessRun::WriteReport(std::ostream& out) const {
   const std::vector<LevelResult> played = levels();
-  const PlayRecords records{services_.store, &services_.analytics, &services_.haptics, &services_.audio};
   const std::vector<UiElement> ui = ListUiElements(application_.scene(), level(), typefaces_);
-  app::WriteReport({seconds(), &level(), records, &driver_->warnings(), &played, &ui}, out);
+  app::WriteReport({seconds(), &level(), services_.Records(), &driver_->warnings(), &played, &ui}, out);
 }
 
 }  // namespace app

@@ -10,13 +10,12 @@ HeadlessServices::HeadlessServices(engine::SettingsStore& settings, int width, i
 engine::Services HeadlessServices::Links() {
   engine::Services links;
   links.SetStore(*store);
-  links.SetAudio(audio);
-  links.SetScreenCapture(screenCapture);
+  links.SetAudio(recorders.audio);
   links.SetKeyboard(keyboard);
   links.SetClock(clock);
   links.SetScreen(screen);
-  links.SetHaptics(haptics);
-  links.SetAnalytics(analytics);
+  links.SetHaptics(recorders.haptics);
+  links.SetAnalytics(recorders.analytics);
   links.SetUrlOpener(urlOpener);
   return links;
 }

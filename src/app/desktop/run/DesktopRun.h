@@ -55,6 +55,7 @@ class DesktopRun {
   // run is over. False once it is over. For a host that calls the loop itself (the browser).
   bool Step();
   const FrameStats& frameStats() const { return stats_; }
+  const engine::UiTypefaces& typefaces() const { return uiRenderer_.typefaces(); }
   const PlayDriver& driver() const { return *driver_; }
   engine::Application& application() { return application_; }
   // Seconds since the launch on the game's frame clock.

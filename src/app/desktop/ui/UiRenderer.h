@@ -37,6 +37,8 @@ class UiRenderer {
   // Draws every graphic of the scene's canvases over the bound framebuffer, viewport (0, 0, width,
   // height), alpha-blended, no depth test.
   void Draw(engine::Scene& scene, int width, int height);
+  // The metrics the labels are set with, for a report of what is on screen.
+  const engine::UiTypefaces& typefaces() const { return typefaces_; }
 
  private:
   // A label as this frame draws it.

@@ -13,7 +13,6 @@
 #include "app/desktop/platform/PicturesFolder.h"
 #include "app/play/Autopilot.h"
 #include "app/play/LevelView.h"
-#include "app/UiFontFiles.h"
 #include "app/play/Report.h"
 #include "app/play/UiElements.h"
 #include "scene/LevelScene.h"
@@ -55,7 +54,6 @@ namespace app {
 WebRun::WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics)
     : store_(storage_, diagnostics),
       outbox_(storage_, diagnostics, UtcNow),
-      typefaces_(LoadUiTypefaces()),
       picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })),
       frameStats_(frameStats) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
@@ -95,7 +93,7 @@ const char* WebRun::Report() {
   const PlayDriver& driver = run_->driver();
   const std::vector<LevelResult> levels = driver.levels();
   std::ostringstream json;
-  const std::vector<UiElement> ui = ListUiElements(run_->application().scene(), driver.level(), typefaces_);
+  const std::vector<UiElement> ui = ListUiElements(run_->application().scene(), driver.level(), run_->typefaces());
   WriteReport({run_->playedSeconds(), &driver.level(), recorder_.Records(store_), &driver.warnings(), &levels, &ui},
               json);
   report_ = json.str();

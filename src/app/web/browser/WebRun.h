@@ -12,7 +12,6 @@
 #include "app/web/browser/LocalStorage.h"
 #include "engine/platform/TextAnalyticsOutbox.h"
 #include "engine/platform/TextSettingsStore.h"
-#include "engine/ui/UiTypefaces.h"
 
 namespace app {
 
@@ -43,8 +42,6 @@ class WebRun {
   engine::TextSettingsStore store_;
   engine::TextAnalyticsOutbox outbox_;
   PlayRecorders recorder_;
-  // The fonts' metrics, for the report's list of what is on screen.
-  engine::UiTypefaces typefaces_;
   std::optional<TeeAudio> audio_;
   std::optional<TeeHaptics> haptics_;
   std::optional<TeeAnalytics> analytics_;
