@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include "app/UiFontFiles.h"
@@ -29,6 +30,7 @@ engine::Services Routed(const DesktopSettings& settings, engine::Services links)
 DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
+      driverWarmUp_(GlDriverLibraries([](const char* name) -> const char* { return std::getenv(name); })),
       window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
       uiRenderer_(UiFontFile(false), UiFontFile(true)),
       services_(store, analytics, diagnostics),
@@ -60,8 +62,14 @@ bool DesktopRun::Step() {
   // A frame's time runs from its start to the next one's, all its work and the wait for the display.
   if (!first) stats_.Add(realDelta);
   Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds), realDelta);
-  if (first && settings_.onFirstFrame) settings_.onFirstFrame();
+  if (first) AfterFirstFrame();
   return true;
+}
+
+void DesktopRun::AfterFirstFrame() {
+  if (settings_.onFirstFrame) settings_.onFirstFrame();
+  // Only now: on a machine of few cores the clips' synthesis would hold the first frame back.
+  services_.audio.SynthesiseAhead();
 }
 
 void DesktopRun::Frame(double delta, double realDelta) {

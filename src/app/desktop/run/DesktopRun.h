@@ -13,6 +13,7 @@
 #include "app/desktop/run/FrameStats.h"
 #include "app/desktop/run/WindowEvents.h"
 #include "app/desktop/ui/UiRenderer.h"
+#include "app/desktop/window/GlDriverWarmUp.h"
 #include "app/desktop/window/GlWindow.h"
 #include "app/play/PlayDriver.h"
 #include "app/play/Script.h"
@@ -63,11 +64,14 @@ class DesktopRun {
 
  private:
   bool Finished() const;
+  void AfterFirstFrame();
   // One frame advancing the game by delta, realDelta seconds after the last one began.
   void Frame(double delta, double realDelta);
   void Draw();
 
   DesktopSettings settings_;
+  // First: the driver loads while SDL starts.
+  GlDriverWarmUp driverWarmUp_;
   SdlSession sdl_;
   GlWindow window_;
   SceneRenderer sceneRenderer_;
