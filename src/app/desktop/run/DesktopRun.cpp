@@ -31,14 +31,14 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
       driverWarmUp_(GlDriverLibraries([](const char* name) -> const char* { return std::getenv(name); })),
+      // The size asked for, until the window says what it got.
+      services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
+      application_(Routed(settings_, services_.Links()), settings_.seed),
+      driver_(PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
+                                 std::move(settings_.script), settings_.autopilotLevels)),
       window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
       uiRenderer_(UiFontFile(false), UiFontFile(true)),
-      services_(store, analytics, diagnostics),
-      application_(Routed(settings_, services_.Links()), settings_.seed),
-      events_(window_, services_, application_) {
-  driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels);
-}
+      events_(window_, services_, application_) {}
 
 bool DesktopRun::Finished() const {
   if (events_.quitRequested() || driver_->finished()) return true;

@@ -70,16 +70,16 @@ class DesktopRun {
   void Draw();
 
   DesktopSettings settings_;
-  // First: the driver loads while SDL starts.
-  GlDriverWarmUp driverWarmUp_;
   SdlSession sdl_;
+  // The GL driver loads on its thread while the level is built here; the window then finds it loaded.
+  GlDriverWarmUp driverWarmUp_;
+  DesktopServices services_;
+  engine::Application application_;
+  std::unique_ptr<PlayDriver> driver_;
   GlWindow window_;
   SceneRenderer sceneRenderer_;
   UiRenderer uiRenderer_;
-  DesktopServices services_;
-  engine::Application application_;
   WindowEvents events_;
-  std::unique_ptr<PlayDriver> driver_;
   FrameStats stats_;
   // Seconds since the launch on the game's frame clock, which the script's times count.
   double playedSeconds_ = 0;

@@ -8,12 +8,14 @@
 namespace app {
 
 DesktopServices::DesktopServices(engine::SettingsStore& settings, engine::AnalyticsClient& outbox,
-                                 std::ostream& diagnostics)
+                                 SDL_Point screenSize, std::ostream& diagnostics)
     : store(&settings),
       analytics(&outbox),
       audio(GameClips(), diagnostics),
       screenCapture(PicturesFolder([](const char* name) { return std::getenv(name); }), diagnostics),
-      urlOpener(diagnostics) {}
+      urlOpener(diagnostics) {
+  screen.Resize(screenSize.x, screenSize.y);
+}
 
 engine::Services DesktopServices::Links() {
   engine::Services links;

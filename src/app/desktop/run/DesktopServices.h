@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <iosfwd>
 
 #include "app/desktop/audio/MixerAudio.h"
@@ -21,7 +23,7 @@ namespace app {
 // The platform services of the game in its window: real sound, rumble, screenshots, links and
 // the device's clock. The keyboard is pressed by the window's keys and by a script alike.
 struct DesktopServices {
-  DesktopServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
+  DesktopServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics, SDL_Point screenSize,
                   std::ostream& diagnostics);
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;

@@ -6,9 +6,10 @@
 
 namespace app {
 
-// Loads the OpenGL driver's libraries on a thread of its own while SDL starts, so that opening the
-// window's context finds them loaded: Mesa's driver, LLVM inside, takes longer to load than SDL
-// takes to start. A library that is not there is skipped; the driver SDL picks loads as before.
+// Loads the OpenGL driver's libraries on a thread of its own while the game builds its level, so
+// that opening the window's context finds them loaded: Mesa's driver, LLVM inside, takes about as
+// long to load as the level to build. A library that is not there is skipped; the driver SDL
+// picks loads as before.
 class GlDriverWarmUp {
  public:
   explicit GlDriverWarmUp(std::vector<std::string> libraries);
