@@ -70,6 +70,7 @@ void DesktopRun::AfterFirstFrame() {
   if (settings_.onFirstFrame) settings_.onFirstFrame();
   // Only now: on a machine of few cores the clips' synthesis would hold the first frame back.
   services_.audio.SynthesiseAhead();
+  controllers_.emplace();
 }
 
 void DesktopRun::Frame(double delta, double realDelta) {

@@ -15,6 +15,7 @@
 #include "app/desktop/ui/UiRenderer.h"
 #include "app/desktop/window/GlDriverWarmUp.h"
 #include "app/desktop/window/GlWindow.h"
+#include "app/desktop/window/SdlControllers.h"
 #include "app/play/PlayDriver.h"
 #include "app/play/Script.h"
 #include "engine/core/Application.h"
@@ -71,6 +72,9 @@ class DesktopRun {
 
   DesktopSettings settings_;
   SdlSession sdl_;
+  // Started after the first frame, as finding controllers takes a while; declared before the
+  // rumble that may hold one, which must let go of it first.
+  std::optional<SdlControllers> controllers_;
   // The GL driver loads on its thread while the level is built here; the window then finds it loaded.
   GlDriverWarmUp driverWarmUp_;
   DesktopServices services_;

@@ -48,7 +48,7 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The game reads its own frame times; a screensaver must not blank a played level.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     Fail("cannot start SDL's video");
   // Without a display SDL falls back to drawing where nobody sees it; a player must be told
   // instead. Asking for such a driver by name still gets it.

@@ -12,7 +12,8 @@ struct SdlError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SDL's video, controller and event subsystems for as long as it lives (the sound starts its own).
+// SDL's video and event subsystems for as long as it lives (the sound and the controllers start
+// their own).
 class SdlSession {
  public:
   SdlSession();
