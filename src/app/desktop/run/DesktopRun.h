@@ -72,11 +72,14 @@ class DesktopRun {
 
   DesktopSettings settings_;
   SdlSession sdl_;
+  // The GL driver loads on its thread while SDL's video starts and the level is built here; the
+  // window then finds it loaded. After SDL's start, which loads a library of its own: loading
+  // waits for loading.
+  GlDriverWarmUp driverWarmUp_;
+  SdlVideo video_;
   // Started after the first frame, as finding controllers takes a while; declared before the
   // rumble that may hold one, which must let go of it first.
   std::optional<SdlControllers> controllers_;
-  // The GL driver loads on its thread while the level is built here; the window then finds it loaded.
-  GlDriverWarmUp driverWarmUp_;
   DesktopServices services_;
   engine::Application application_;
   std::unique_ptr<PlayDriver> driver_;

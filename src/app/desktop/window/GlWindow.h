@@ -12,14 +12,23 @@ struct SdlError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SDL's video and event subsystems for as long as it lives (the sound and the controllers start
-// their own).
+// SDL and its event subsystem for as long as it lives (the video, the sound and the controllers
+// start their own).
 class SdlSession {
  public:
   SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
   ~SdlSession();
+};
+
+// SDL's video subsystem for as long as it lives, on a display someone can see. Needs an SdlSession.
+class SdlVideo {
+ public:
+  SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  ~SdlVideo();
 };
 
 struct WindowSettings {
