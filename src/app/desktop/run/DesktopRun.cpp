@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/UiFontFiles.h"
 #include "app/desktop/gl/FramePixels.h"
 #include "app/play/FrameClock.h"
 
@@ -34,11 +33,14 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       // The size asked for, until the window says what it got.
       services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
       application_(Routed(settings_, services_.Links()), settings_.seed),
-      driver_(PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                                 std::move(settings_.script), settings_.autopilotLevels)),
-      window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
-      uiRenderer_(UiFontFile(false), UiFontFile(true)),
-      events_(window_, services_, application_) {}
+      view_(OpenViewWhile(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
+                                         settings_.fullscreen},
+                          [&] {
+                            driver_ = PlayDriver::Launch(application_, std::move(levelScene), store,
+                                                         services_.keyboard, std::move(settings_.script),
+                                                         settings_.autopilotLevels);
+                          })),
+      events_(view_->window, services_, application_) {}
 
 bool DesktopRun::Finished() const {
   if (events_.quitRequested() || driver_->finished()) return true;
@@ -86,12 +88,12 @@ void DesktopRun::Frame(double delta, double realDelta) {
 }
 
 void DesktopRun::Draw() {
-  const SDL_Point size = window_.drawableSize();
-  sceneRenderer_.Draw(application_.scene(), size.x, size.y);
-  uiRenderer_.Draw(application_.scene(), size.x, size.y);
+  const SDL_Point size = view_->window.drawableSize();
+  view_->sceneRenderer.Draw(application_.scene(), size.x, size.y);
+  view_->uiRenderer.Draw(application_.scene(), size.x, size.y);
   if (services_.screenCapture.hasPending())
     services_.screenCapture.WritePending(ReadFramePixels(size.x, size.y));
-  window_.Present();
+  view_->window.Present();
 }
 
 }  // namespace app
