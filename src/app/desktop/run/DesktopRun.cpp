@@ -40,7 +40,9 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
                                                          services_.keyboard, std::move(settings_.script),
                                                          settings_.autopilotLevels);
                           })),
-      events_(view_->window, services_, application_) {}
+      events_(view_->window, services_, application_) {
+  services_.analytics.Pass();
+}
 
 bool DesktopRun::Finished() const {
   if (events_.quitRequested() || driver_->finished()) return true;

@@ -10,7 +10,7 @@ namespace app {
 DesktopServices::DesktopServices(engine::SettingsStore& settings, engine::AnalyticsClient& outbox,
                                  SDL_Point screenSize, std::ostream& diagnostics)
     : store(&settings),
-      analytics(&outbox),
+      analytics(outbox),
       audio(GameClips(), diagnostics),
       screenCapture(PicturesFolder([](const char* name) { return std::getenv(name); }), diagnostics),
       urlOpener(diagnostics) {
@@ -26,7 +26,7 @@ engine::Services DesktopServices::Links() {
   links.SetClock(clock);
   links.SetScreen(screen);
   links.SetHaptics(haptics);
-  links.SetAnalytics(*analytics);
+  links.SetAnalytics(analytics);
   links.SetUrlOpener(urlOpener);
   return links;
 }
