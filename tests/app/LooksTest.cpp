@@ -732,10 +732,35 @@ std::vector<Span> Across(const std::vector<GroundPiece>& pieces, float z) {
   return spans;
 }
 
+// Of two wide layers of ground, the lower one's fragments are all paid for and never seen: they
+// may meet only where a tile tucks under its neighbour's edge.
+std::optional<std::string> StackedGround(const std::vector<GroundPiece>& pieces) {
+  constexpr float kWide = 100;
+  constexpr float kMeeting = 2.5f * scene::kGroundTuck;
+  std::vector<Bounds> layers;
+  for (const GroundPiece& piece : pieces) {
+    if (!piece.disc && piece.bounds.size().x * piece.bounds.size().z > kWide) layers.push_back(piece.bounds);
+  }
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    for (std::size_t j = i + 1; j < layers.size(); ++j) {
+      const Bounds& a = layers[i];
+      const Bounds& b = layers[j];
+      const float acrossX = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+      const float acrossZ = std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z);
+      if (std::abs(a.max.y - b.max.y) > 1e-4f && acrossX > kMeeting && acrossZ > kMeeting) {
+        return "at x = " + std::to_string(std::max(a.min.x, b.min.x)) +
+               ", z = " + std::to_string(std::max(a.min.z, b.min.z));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // The ground is laid in tiles round the road and whatever lies on it: no hole may open anywhere
 // near the road, whichever scenery a level shows (or none) and wherever its boss's arena and the
-// road's end stand. Every layout once, the sceneries in turn.
-TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGround) {
+// road's end stand, and no wide layer may lie under another. Every layout once, the sceneries in
+// turn.
+TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGroundOrStacksIt) {
   for (int level = 0; level < 10; ++level) {
     SCOPED_TRACE("LEVEL " + std::to_string(level));
     engine::MemorySettingsStore store;
@@ -752,6 +777,8 @@ TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGround) {
       const std::optional<float> gap = FirstGap(Across(pieces, z), -120, 120);
       ASSERT_FALSE(gap) << "a hole at x = " << gap.value_or(0) << ", z = " << z;
     }
+    const std::optional<std::string> stacked = StackedGround(pieces);
+    EXPECT_FALSE(stacked) << "ground under ground " << stacked.value_or("");
   }
 }
 
