@@ -19,10 +19,8 @@ namespace {
 
 // Below this an 8-bit target shows nothing.
 constexpr float kInvisibleAlpha = 1.0f / 512;
-// The rim of an outlined label: its width as a share of the drawn size, at least a pixel, and
-// how dark and opaque it is.
+// The rim of an outlined label: its width as a share of the drawn size, at least a pixel.
 constexpr float kOutlineShare = 0.06f;
-constexpr engine::Color kOutlineColor{0.05f, 0.05f, 0.1f, 0.85f};
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.width > 0 && a.height > 0 && a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
@@ -133,27 +131,22 @@ void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
   const engine::Vector2 size{static_cast<float>(region->width) * label.drawScale,
                              static_cast<float>(region->height) * label.drawScale};
   const engine::Rect area = engine::PlaceText(label.box, size, label.anchor, label.drawScale == 1);
-  if (!Overlaps(area, screen)) return;
+  const float rim = label.outline ? RimOf(label) : 0;
+  if (!Overlaps(Grown(area, rim), screen)) return;
   const auto texels = static_cast<float>(atlas_.size());
   const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
                    static_cast<float>(region->x + region->width) / texels,
                    static_cast<float>(region->y + region->height) / texels};
-  if (label.outline) AddOutline(label, area, uv);
-  batch_.AddText(area, uv, label.color);
+  const bool stretched = label.drawScale != 1;
+  if (label.outline) {
+    batch_.AddOutlinedText(area, uv, label.color, rim, stretched);
+  } else {
+    batch_.AddText(area, uv, label.color, stretched);
+  }
 }
 
-// The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
-// cost of four quads.
-void UiRenderer::AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv) {
-  const float rim =
-      std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
-  engine::Color color = kOutlineColor;
-  color.a *= label.color.a;
-  for (const float dx : {-rim, rim}) {
-    for (const float dy : {-rim, rim}) {
-      batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
-    }
-  }
+float UiRenderer::RimOf(const Label& label) {
+  return std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
 }
 
 }  // namespace app
