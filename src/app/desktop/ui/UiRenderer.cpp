@@ -126,18 +126,23 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
 }
 
 void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
-  const std::optional<AtlasRegion> region = atlas_.Find(label.request());
-  if (!region) return;
-  const engine::Vector2 size{static_cast<float>(region->width) * label.drawScale,
-                             static_cast<float>(region->height) * label.drawScale};
-  const engine::Rect area = engine::PlaceText(label.box, size, label.anchor, label.drawScale == 1);
+  const std::optional<AtlasText> text = atlas_.Find(label.request());
+  if (!text) return;
+  const float scale = label.drawScale;
+  const engine::Vector2 size{static_cast<float>(text->width) * scale, static_cast<float>(text->height) * scale};
+  const engine::Rect whole = engine::PlaceText(label.box, size, label.anchor, scale == 1);
+  // Texture rows run from the top, screen rows from the bottom.
+  const AtlasRegion& region = text->region;
+  const engine::Rect area{whole.x + static_cast<float>(text->left) * scale,
+                          whole.yMax() - static_cast<float>(text->top + region.height) * scale,
+                          static_cast<float>(region.width) * scale, static_cast<float>(region.height) * scale};
   const float rim = label.outline ? RimOf(label) : 0;
   if (!Overlaps(Grown(area, rim), screen)) return;
   const auto texels = static_cast<float>(atlas_.size());
-  const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
-                   static_cast<float>(region->x + region->width) / texels,
-                   static_cast<float>(region->y + region->height) / texels};
-  const bool stretched = label.drawScale != 1;
+  const AtlasUv uv{static_cast<float>(region.x) / texels, static_cast<float>(region.y) / texels,
+                   static_cast<float>(region.x + region.width) / texels,
+                   static_cast<float>(region.y + region.height) / texels};
+  const bool stretched = scale != 1;
   if (label.outline) {
     batch_.AddOutlinedText(area, uv, label.color, rim, stretched);
   } else {
