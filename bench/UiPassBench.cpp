@@ -3,41 +3,21 @@
 // Needs a display; on Mesa's software renderer the time is mostly the rasteriser's threads.
 #include <benchmark/benchmark.h>
 
+#include "OpenedLevel.h"
 #include "app/UiFontFiles.h"
 #include "app/desktop/gl/Gl.h"
 #include "app/desktop/ui/UiRenderer.h"
 #include "app/desktop/window/GlWindow.h"
-#include "engine/core/Application.h"
-#include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/Screen.h"
-#include "scene/LevelScene.h"
 
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-struct OpeningScreen {
-  engine::MemorySettingsStore store;
-  engine::Screen screen;
-  engine::Application application{Services(), 1};
-
-  OpeningScreen() {
-    application.AddScene(scene::BuildLevelScene);
-    application.LoadSceneNow(0);
-  }
-  engine::Services Services() {
-    engine::Services services;
-    services.SetStore(store);
-    services.SetScreen(screen);
-    return services;
-  }
-};
-
 void DrawTheOpeningScreensUi(benchmark::State& state) {
   const app::SdlSession session;
   const app::GlWindow window({"bench", kWidth, kHeight, true, false});
-  OpeningScreen level;
+  bench::OpenedLevel level;
   app::UiRenderer renderer(app::UiFontFile(false), app::UiFontFile(true));
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);

@@ -41,10 +41,10 @@ TEST(TextInk, KeepsTheInkWithAClearTexelRoundItWhereTheLabelHasOne) {
     EXPECT_EQ(ink.kept.width, kept.width) << c.what;
     EXPECT_EQ(ink.kept.height, kept.height) << c.what;
     EXPECT_EQ(ink.kept.coverage, kept.coverage) << c.what;
-    EXPECT_EQ(ink.left, c.left) << c.what;
-    EXPECT_EQ(ink.top, c.top) << c.what;
-    EXPECT_EQ(ink.width, whole.width) << c.what;
-    EXPECT_EQ(ink.height, whole.height) << c.what;
+    EXPECT_EQ(ink.place.left, c.left) << c.what;
+    EXPECT_EQ(ink.place.top, c.top) << c.what;
+    EXPECT_EQ(ink.place.width, whole.width) << c.what;
+    EXPECT_EQ(ink.place.height, whole.height) << c.what;
   }
 }
 
@@ -52,8 +52,8 @@ TEST(TextInk, ALabelWithoutInkKeepsNothing) {
   const app::TextInk ink = app::KeepInk(Bitmap({"...", "..."}));
   EXPECT_TRUE(ink.kept.coverage.empty());
   EXPECT_EQ(ink.kept.width, 0);
-  EXPECT_EQ(ink.width, 3);
-  EXPECT_EQ(ink.height, 2);
+  EXPECT_EQ(ink.place.width, 3);
+  EXPECT_EQ(ink.place.height, 2);
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ void TextAtlas::Prepare(const TextRequest& request) {
 std::optional<AtlasText> TextAtlas::Find(const TextRequest& request) const {
   const auto found = entries_.find(request);
   if (found == entries_.end() || !found->second.region) return std::nullopt;
-  const TextInk& text = found->second.text;
-  return AtlasText{*found->second.region, text.left, text.top, text.width, text.height};
+  return AtlasText{*found->second.region, found->second.text.place};
 }
 
 void TextAtlas::Insert(Entry& entry) {

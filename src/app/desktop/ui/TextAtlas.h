@@ -13,13 +13,10 @@
 namespace app {
 
 // A label in the atlas: where its inked part lies in the texture, and where that lies in the whole
-// label (TextInk's left, top, width and height).
+// label.
 struct AtlasText {
   AtlasRegion region;
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
+  InkPlace place;
 };
 
 // The rendered labels, their inked parts packed into one single-channel texture so the whole UI

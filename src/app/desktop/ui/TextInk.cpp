@@ -29,18 +29,20 @@ Box InkBox(const TextBitmap& bitmap) {
 }  // namespace
 
 TextInk KeepInk(const TextBitmap& whole) {
-  TextInk ink{{}, 0, 0, whole.width, whole.height};
+  TextInk ink{{}, {0, 0, whole.width, whole.height}};
   const Box box = InkBox(whole);
   if (box.right < box.left) return ink;
-  ink.left = std::max(0, box.left - 1);
-  ink.top = std::max(0, box.top - 1);
+  const int left = std::max(0, box.left - 1);
+  const int top = std::max(0, box.top - 1);
   const int right = std::min(whole.width - 1, box.right + 1);
   const int bottom = std::min(whole.height - 1, box.bottom + 1);
-  ink.kept.width = right - ink.left + 1;
-  ink.kept.height = bottom - ink.top + 1;
+  ink.place.left = left;
+  ink.place.top = top;
+  ink.kept.width = right - left + 1;
+  ink.kept.height = bottom - top + 1;
   ink.kept.coverage.reserve(static_cast<std::size_t>(ink.kept.width) * static_cast<std::size_t>(ink.kept.height));
-  for (int y = ink.top; y <= bottom; ++y) {
-    const auto row = whole.coverage.begin() + static_cast<std::ptrdiff_t>(y) * whole.width + ink.left;
+  for (int y = top; y <= bottom; ++y) {
+    const auto row = whole.coverage.begin() + static_cast<std::ptrdiff_t>(y) * whole.width + left;
     ink.kept.coverage.insert(ink.kept.coverage.end(), row, row + ink.kept.width);
   }
   return ink;

@@ -53,6 +53,20 @@ engine::Color PictureTint(std::string_view sprite, float alpha) {
   return tint;
 }
 
+// Where the label's inked part goes, with the whole label at `whole`. Texture rows run from the
+// top, screen rows from the bottom.
+engine::Rect InkArea(const engine::Rect& whole, const AtlasText& text, float scale) {
+  const AtlasRegion& region = text.region;
+  return {whole.x + static_cast<float>(text.place.left) * scale,
+          whole.yMax() - static_cast<float>(text.place.top + region.height) * scale,
+          static_cast<float>(region.width) * scale, static_cast<float>(region.height) * scale};
+}
+
+AtlasUv UvOf(const AtlasRegion& region, float texels) {
+  return {static_cast<float>(region.x) / texels, static_cast<float>(region.y) / texels,
+          static_cast<float>(region.x + region.width) / texels, static_cast<float>(region.y + region.height) / texels};
+}
+
 LineAlign LinesOf(const std::string& lines, engine::TextAnchor anchor) {
   const bool multiLine = lines.find('\n') != std::string::npos;
   return multiLine ? LinesFor(anchor) : LineAlign::Left;
@@ -129,19 +143,12 @@ void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
   const std::optional<AtlasText> text = atlas_.Find(label.request());
   if (!text) return;
   const float scale = label.drawScale;
-  const engine::Vector2 size{static_cast<float>(text->width) * scale, static_cast<float>(text->height) * scale};
-  const engine::Rect whole = engine::PlaceText(label.box, size, label.anchor, scale == 1);
-  // Texture rows run from the top, screen rows from the bottom.
-  const AtlasRegion& region = text->region;
-  const engine::Rect area{whole.x + static_cast<float>(text->left) * scale,
-                          whole.yMax() - static_cast<float>(text->top + region.height) * scale,
-                          static_cast<float>(region.width) * scale, static_cast<float>(region.height) * scale};
+  const InkPlace& place = text->place;
+  const engine::Vector2 size{static_cast<float>(place.width) * scale, static_cast<float>(place.height) * scale};
+  const engine::Rect area = InkArea(engine::PlaceText(label.box, size, label.anchor, scale == 1), *text, scale);
   const float rim = label.outline ? RimOf(label) : 0;
   if (!Overlaps(Grown(area, rim), screen)) return;
-  const auto texels = static_cast<float>(atlas_.size());
-  const AtlasUv uv{static_cast<float>(region.x) / texels, static_cast<float>(region.y) / texels,
-                   static_cast<float>(region.x + region.width) / texels,
-                   static_cast<float>(region.y + region.height) / texels};
+  const AtlasUv uv = UvOf(text->region, static_cast<float>(atlas_.size()));
   const bool stretched = scale != 1;
   if (label.outline) {
     batch_.AddOutlinedText(area, uv, label.color, rim, stretched);
