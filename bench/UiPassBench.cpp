@@ -14,15 +14,23 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-void DrawTheOpeningScreensUi(benchmark::State& state) {
-  const app::SdlSession session;
-  const app::GlWindow window({"bench", kWidth, kHeight, true, false});
+void DrawUi(benchmark::State& state) {
   bench::OpenedLevel level;
   app::UiRenderer renderer(app::UiFontFile(false), app::UiFontFile(true));
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);
     renderer.Draw(level.application.scene(), kWidth, kHeight);
     glFinish();
+  }
+}
+
+void DrawTheOpeningScreensUi(benchmark::State& state) {
+  try {
+    const app::SdlSession session;
+    const app::GlWindow window({"bench", kWidth, kHeight, true, false});
+    DrawUi(state);
+  } catch (const app::SdlError& error) {
+    state.SkipWithError(error.what());
   }
 }
 BENCHMARK(DrawTheOpeningScreensUi)->Unit(benchmark::kMicrosecond)->UseRealTime();
