@@ -21,7 +21,7 @@ export function shaderSources(file = path.resolve(here, "../../src/app/desktop/r
 }
 
 // Runs in the page: draws FRAMES frames on requestAnimationFrame and measures the interval
-// between drawn frames.
+// between them.
 function drawBoxes({shaders, boxes, frames, width, height, attributes, wait}) {
   const canvas = document.createElement("canvas");
   canvas.width = width;
@@ -125,18 +125,8 @@ function drawBoxes({shaders, boxes, frames, width, height, attributes, wait}) {
     const intervals = [];
     let last = null;
     let drawn = 0;
-    let fence = null;
     const pixel = new Uint8Array(4);
     const draw = (now) => {
-      // Without the frame limit the browser calls back far more often than SwiftShader draws: a
-      // frame is drawn once the last one is done, so the interval is what a drawn frame costs.
-      if (fence !== null) {
-        if (gl.getSyncParameter(fence, gl.SYNC_STATUS) !== gl.SIGNALED) {
-          requestAnimationFrame(draw);
-          return;
-        }
-        gl.deleteSync(fence);
-      }
       if (last !== null) intervals.push(now - last);
       last = now;
       gl.viewport(0, 0, width, height);
@@ -144,12 +134,10 @@ function drawBoxes({shaders, boxes, frames, width, height, attributes, wait}) {
       gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
       gl.bufferData(gl.ARRAY_BUFFER, instances, gl.STREAM_DRAW);
       gl.drawArraysInstanced(gl.TRIANGLES, 0, 36, boxes);
-      if (wait) {
-        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
-      } else {
-        fence = gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0);
-        gl.flush();
-      }
+      // Without the browser's frame limit its callbacks come far faster than SwiftShader draws;
+      // reading a pixel back waits for the drawing, as a window's buffer swap does (WebGL's
+      // gl.finish() only flushes).
+      if (wait) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       if (++drawn < frames) {
         requestAnimationFrame(draw);
       } else {
@@ -160,7 +148,8 @@ function drawBoxes({shaders, boxes, frames, width, height, attributes, wait}) {
   });
 }
 
-// Draws the bare boxes in a fresh page of the browser and returns {frames, medianMs}.
+// Draws the bare boxes in a fresh page of the browser and returns {frames, medianMs}; with wait,
+// each frame waits for its drawing.
 export async function bareInstancedInPage(browser, {boxes = 920, frames = 1200, width = 540, height = 960,
                                                    attributes = {}, wait = false} = {}) {
   const page = await browser.newPage();
@@ -170,7 +159,6 @@ export async function bareInstancedInPage(browser, {boxes = 920, frames = 1200, 
     // Started, then polled: a long wait inside the page would run into the protocol's timeout.
     await page.evaluate((draw, options) => {
       window.bareResult = null;
-      // eslint-disable-next-line no-new-func
       new Function("return " + draw)()(options).then((result) => { window.bareResult = result; },
                                                    (error) => { window.bareResult = {error: error.message}; });
     }, drawBoxes.toString(), {shaders: shaderSources(), boxes, frames, width, height, attributes: context, wait});
