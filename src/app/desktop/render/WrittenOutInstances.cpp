@@ -38,6 +38,8 @@ void WrittenOutInstances::Draw(MeshCut cut, const std::vector<MeshInstance>& ins
     for (const MeshVertex& vertex : geometry.vertices) vertices_.push_back({vertex.position, vertex.normal, instance});
     for (const std::uint16_t index : geometry.indices) indices_.push_back(first + index);
   }
+  // Each frame's stores are made filled: first emptying megabytes, as a stream buffer does, costs
+  // the browser a cleared store of that size.
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);

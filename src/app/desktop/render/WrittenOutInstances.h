@@ -15,10 +15,9 @@
 namespace app {
 
 // Draws a mesh's instances in one plain call with each instance's vertices and triangles written
-// out in full.
-// SwiftShader, the browser's renderer where there is no GPU, sets up each instance of an instanced
-// call as a draw of its own: the few hundred small instances of a frame cost it ten times more
-// than these few thousand triangles.
+// out in full. SwiftShader, the browser's renderer where there is no GPU, sets up each instance of
+// an instanced call as a draw of its own: a few hundred small instances cost it several times what
+// the same triangles cost written out.
 class WrittenOutInstances {
  public:
   WrittenOutInstances();
