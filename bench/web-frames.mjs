@@ -11,8 +11,10 @@
 //   headless mode), so frames take at least 16.7 ms, as in a player's browser.
 // - uncapped: --disable-frame-rate-limit and --disable-gpu-vsync lift that limit (a page cannot),
 //   and the page's wait-for-drawing option makes each frame wait until SwiftShader has drawn it,
-//   as the window's buffer swap waits for llvmpipe; without it the frame loop would only queue
-//   frames up behind SwiftShader. This is the figure to hold against the window's.
+//   as the window's buffer swap waits for llvmpipe (reading one pixel back; the round trip to the
+//   GPU process adds about 1 ms); without it the frame loop would only queue frames up behind
+//   SwiftShader. This is the figure to hold against the window's. Chromium's compositor then
+//   spins on a core of its own.
 // Chromium's GPU process starts SwiftShader's threads by the machine's cores, whatever the
 // affinity it is started with: pin both sides to the same cores (taskset) for a fair ratio.
 import {execFileSync} from "node:child_process";
