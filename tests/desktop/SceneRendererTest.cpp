@@ -136,6 +136,26 @@ TEST_F(SceneRendererTest, TheLevelAtLaunchShowsTheGroundBelowTheSkyInManyColours
   EXPECT_GT(colours.size(), 100u) << "the frame is nearly one colour";
 }
 
+// Software renderers in the browser get each instance written out; the picture must not change.
+TEST_F(SceneRendererTest, WrittenOutInstancesDrawTheLevelAsOneInstancedCallPerMeshDoes) {
+  World level(scene::BuildLevelScene);
+  level.RunFor(0.2);
+  app::SceneRenderer instanced(app::InstanceDrawing::Instanced);
+  instanced.Draw(level.scene(), kWidth, kHeight);
+  const app::FramePixels expected = Read();
+  app::SceneRenderer writtenOut(app::InstanceDrawing::WrittenOut);
+  writtenOut.Draw(level.scene(), kWidth, kHeight);
+  const app::FramePixels drawn = Read();
+
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (Difference(PixelAt(drawn, x, y), PixelAt(expected, x, y)) > 3) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << kWidth * kHeight << " pixels";
+}
+
 struct BoxCase {
   const char* name;
   Vector3 at;

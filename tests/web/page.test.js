@@ -30,6 +30,24 @@ describe("the page with fingers", () => {
                      "the progress bar filled up and made way for the game");
     assert.equal(intro.outcome, "intro");
     assert.deepEqual(intro.screens, ["AwakeBossScreen"]);
+    // SwiftShader sets up each instance of an instanced call as a draw of its own, so on it the
+    // meshes' instances are written out into plain calls.
+    const calls = await page.evaluate(async () => {
+      const counted = {drawElementsInstanced: 0, drawElements: 0};
+      const originals = {};
+      for (const name of Object.keys(counted)) {
+        originals[name] = GLctx[name];
+        GLctx[name] = (...args) => {
+          counted[name]++;
+          return originals[name].apply(GLctx, args);
+        };
+      }
+      for (let frame = 0; frame < 5; frame++) await new Promise(requestAnimationFrame);
+      for (const name of Object.keys(counted)) GLctx[name] = originals[name];
+      return counted;
+    });
+    assert.equal(calls.drawElementsInstanced, 0, "no instanced meshes on SwiftShader");
+    assert.ok(calls.drawElements > 0, `the meshes drawn written out: ${JSON.stringify(calls)}`);
 
     // As a phone's browser holds sound back until the player touches the page (headless Chromium
     // does not).
@@ -109,6 +127,9 @@ describe("the page with fingers", () => {
       return {distinct: distinct.size, roadShare: roadPixels / sampled};
     }, shot);
     assert.ok(colours.distinct > 20, `a picture, not a blank canvas: ${colours.distinct} colours`);
+    // An opaque canvas is composited without blending; the game's pictures have no transparency.
+    assert.equal(await page.evaluate(() => Module.canvas.getContext("webgl2").getContextAttributes().alpha), false,
+                 "the canvas is opaque");
     assert.ok(colours.roadShare > 0.6, `the road under the runner: ${JSON.stringify(colours)}`);
     await page.close();
   });

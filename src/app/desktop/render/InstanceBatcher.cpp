@@ -25,7 +25,8 @@ void PointInstanceAttributes() {
 
 }  // namespace
 
-InstanceBatcher::InstanceBatcher(const PrimitiveMeshes& meshes) : meshes_(&meshes) {
+InstanceBatcher::InstanceBatcher(const PrimitiveMeshes& meshes, InstanceDrawing drawing) : meshes_(&meshes) {
+  if (drawing == InstanceDrawing::WrittenOut) writtenOut_ = std::make_unique<WrittenOutInstances>();
   for (auto* batches : {&opaque_, &seeThrough_}) {
     for (std::size_t i = 0; i < MeshCut::kCount; ++i) {
       Batch& batch = (*batches)[i];
@@ -68,6 +69,10 @@ void InstanceBatcher::DrawSeeThrough() {
 void InstanceBatcher::Draw(Batch& batch, MeshCut cut, bool nearestFirst) {
   if (batch.instances.empty()) return;
   const std::vector<MeshInstance>& sorted = batch.instances.Sorted(nearestFirst);
+  if (writtenOut_) {
+    writtenOut_->Draw(cut, sorted);
+    return;
+  }
   batch.instanceBuffer.Fill(sorted.data(), sorted.size() * sizeof(MeshInstance));
   glBindVertexArray(batch.vertexArray.get());
   glDrawElementsInstanced(GL_TRIANGLES, meshes_->indexCount(cut), GL_UNSIGNED_SHORT, nullptr,

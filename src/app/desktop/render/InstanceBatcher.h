@@ -5,12 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
+#include <memory>
 
 #include "app/desktop/gl/GlHandle.h"
 #include "app/desktop/render/DepthSortedList.h"
+#include "app/desktop/render/MeshInstance.h"
 #include "app/desktop/render/PrimitiveMeshes.h"
 #include "app/desktop/render/StreamBuffer.h"
+#include "app/desktop/render/WrittenOutInstances.h"
 
 namespace engine {
 class Material;
@@ -18,18 +20,15 @@ class Material;
 
 namespace app {
 
-// What the mesh shader needs of one drawn primitive.
-struct MeshInstance {
-  std::array<glm::vec4, 3> rows;  // the world matrix's top three rows
-  glm::vec4 colour;
-  glm::vec4 emission;  // rgb; w unused, keeping instances 16-byte aligned
-};
+// How a mesh's instances reach the GPU: in one instanced call, or written out in full for a
+// renderer that handles each instance as a draw of its own.
+enum class InstanceDrawing { Instanced, WrittenOut };
 
 // Gathers a frame's primitives by mesh and draws each mesh's instances in one call: the opaque ones
 // nearest first (so hidden pixels are not shaded), the see-through ones farthest first.
 class InstanceBatcher {
  public:
-  explicit InstanceBatcher(const PrimitiveMeshes& meshes);
+  InstanceBatcher(const PrimitiveMeshes& meshes, InstanceDrawing drawing);
 
   void Clear();
   // depth: the distance along the view axis.
@@ -52,6 +51,8 @@ class InstanceBatcher {
   const PrimitiveMeshes* meshes_;
   std::array<Batch, MeshCut::kCount> opaque_;
   std::array<Batch, MeshCut::kCount> seeThrough_;
+  // Only for InstanceDrawing::WrittenOut.
+  std::unique_ptr<WrittenOutInstances> writtenOut_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/desktop/gl/SwiftShader.h"
 #include "app/desktop/render/ApplyAnimatedPoses.h"
 #include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/CollectDrawables.h"
@@ -79,7 +80,10 @@ void LeaveStateClean() {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : batcher_(meshes_) {}
+SceneRenderer::SceneRenderer()
+    : SceneRenderer(IsSwiftShader() ? InstanceDrawing::WrittenOut : InstanceDrawing::Instanced) {}
+
+SceneRenderer::SceneRenderer(InstanceDrawing drawing) : batcher_(meshes_, drawing) {}
 
 void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
   Clear(width, height);

@@ -26,8 +26,10 @@ class CameraView;
 // runner, the boss, ingredients, walls and flying bricks.
 class SceneRenderer {
  public:
-  // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble.
+  // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble. Writes the
+  // instances out on SwiftShader.
   SceneRenderer();
+  explicit SceneRenderer(InstanceDrawing drawing);
 
   // Draws the scene from its main camera into the bound framebuffer's viewport (0, 0, width,
   // height), clearing colour (to the sky) and depth first. Without a main camera it only clears.

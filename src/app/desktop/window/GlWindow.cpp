@@ -14,10 +14,13 @@ namespace {
 constexpr const char* kContextName = "a WebGL 2 context";
 constexpr int kMinorVersion = 0;
 constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES;
+// An opaque canvas: the page composites it without blending it over what lies behind.
+constexpr int kAlphaSize = 0;
 #else
 constexpr const char* kContextName = "an OpenGL 3.3 core context";
 constexpr int kMinorVersion = 3;
 constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+constexpr int kAlphaSize = 8;
 #endif
 
 void RequestContext() {
@@ -26,7 +29,7 @@ void RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kAlphaSize);
 }
 
 // The display variables that are set, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"; empty for none.

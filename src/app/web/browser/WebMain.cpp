@@ -22,11 +22,11 @@ EM_JS(void, ConnectPage, (app::WebRun* run), { Module.connectRun(run); });
 
 struct PageOptions {
   app::DesktopSettings settings;
-  bool frameStats = false;
+  app::PageMeasures measures;
 };
 
 // The page's address options (?seed=3&fixed-step&script=...) as the window's command line
-// options: the shared play options, --fixed-step and --frame-stats.
+// options: the shared play options, --fixed-step, --frame-stats and --wait-for-drawing.
 PageOptions OptionsFrom(const std::vector<std::string_view>& arguments) {
   app::PlayOptions play;
   PageOptions options;
@@ -36,7 +36,9 @@ PageOptions OptionsFrom(const std::vector<std::string_view>& arguments) {
     if (arguments[i] == "--fixed-step") {
       options.settings.fixedStep = true;
     } else if (arguments[i] == "--frame-stats") {
-      options.frameStats = true;
+      options.measures.frameStats = true;
+    } else if (arguments[i] == "--wait-for-drawing") {
+      options.measures.waitForDrawing = true;
     } else {
       throw app::UsageError("unknown option '" + std::string(arguments[i]) + "'");
     }
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<app::WebRun> run;
   try {
     PageOptions options = OptionsFrom(arguments);
-    run = std::make_unique<app::WebRun>(std::move(options.settings), options.frameStats, std::cerr);
+    run = std::make_unique<app::WebRun>(std::move(options.settings), options.measures, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "slice-runner: " << error.what() << '\n';
     ShowFailure(error.what());

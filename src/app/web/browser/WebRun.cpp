@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/desktop/gl/Gl.h"
 #include "app/desktop/platform/PicturesFolder.h"
 #include "app/play/Autopilot.h"
 #include "app/play/LevelView.h"
@@ -29,6 +30,12 @@ EM_JS(void, OfferDownload, (const char* name, const unsigned char* bytes, int le
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
+
+// Reading a pixel back waits for the drawing before it (WebGL's glFinish only flushes).
+void WaitForDrawing() {
+  unsigned char pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
 
 // Tells the page the canvas shows the game, once.
 EM_JS(void, NoteFirstFrame, (), { Module.firstFrame(); });
@@ -51,11 +58,11 @@ std::string UtcNow() {
 
 namespace app {
 
-WebRun::WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics)
+WebRun::WebRun(DesktopSettings settings, PageMeasures measures, std::ostream& diagnostics)
     : store_(storage_, diagnostics),
       outbox_(storage_, diagnostics, UtcNow),
       picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })),
-      frameStats_(frameStats) {
+      measures_(measures) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
   run_ = std::make_unique<DesktopRun>(store_, outbox_, std::move(settings), scene::BuildLevelScene, diagnostics);
 }
@@ -74,6 +81,7 @@ bool WebRun::Step() {
   const auto started = std::chrono::steady_clock::now();
   const bool going = run_->Step();
   work_.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  if (measures_.waitForDrawing) WaitForDrawing();
   if (going && !drawn_) {
     drawn_ = true;
     NoteFirstFrame();
@@ -83,7 +91,7 @@ bool WebRun::Step() {
 }
 
 void WebRun::End(std::ostream& out) const {
-  if (!frameStats_) return;
+  if (!measures_.frameStats) return;
   PrintFrameTimes(run_->frameStats().Summarize(), out);
   out << "the game's work on the page's thread, ";
   PrintFrameTimes(work_.Summarize(), out);

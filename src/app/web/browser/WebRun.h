@@ -15,15 +15,23 @@
 
 namespace app {
 
+// What the page measures, for benchmarks.
+struct PageMeasures {
+  // End prints the frame times as the window's --frame-stats does, and how much of each the
+  // game's own work took.
+  bool frameStats = false;
+  // Each frame waits until the browser has drawn it, as a window's buffer swap does: without the
+  // browser's frame limit its frame loop would otherwise queue frames up faster than it draws them.
+  bool waitForDrawing = false;
+};
+
 // The game in the page: the window's run (WebGL 2 through SDL, SDL_mixer on Web Audio, the
 // canvas's touch and mouse events), progress and the analytics outbox in localStorage, and
 // screenshots handed to the browser as downloads. Records what a headless run reports, so the
 // page can be asked for the same report at any moment.
 class WebRun {
  public:
-  // With frameStats, End prints the frame times as the window's --frame-stats does, and how
-  // much of each the game's own work took.
-  WebRun(DesktopSettings settings, bool frameStats, std::ostream& diagnostics);
+  WebRun(DesktopSettings settings, PageMeasures measures, std::ostream& diagnostics);
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
 
@@ -48,7 +56,7 @@ class WebRun {
   std::filesystem::path picturesFolder_;
   std::unique_ptr<DesktopRun> run_;
   std::string report_;
-  bool frameStats_;
+  PageMeasures measures_;
   // How long each turn of the loop kept the page's thread busy.
   FrameStats work_;
   bool drawn_ = false;
