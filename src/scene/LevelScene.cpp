@@ -1,5 +1,7 @@
 #include "scene/LevelScene.h"
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +20,7 @@
 #include "scene/BossArena.h"
 #include "scene/CameraRig.h"
 #include "scene/LevelTemplates.h"
+#include "scene/MeadowCover.h"
 #include "scene/PlayerRig.h"
 #include "scene/RoadColliders.h"
 #include "scene/SoundBank.h"
@@ -97,13 +100,28 @@ void BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& gener
   arena.AddComponent<BossArena>().generator = &generator;
 }
 
+constexpr Environment kEnvironments[] = {Environment::Kitchen, Environment::Farm, Environment::Seaside};
+
 game::EnvironmentController& BuildEnvironments(Scene& scene) {
   GameObject& holder = scene.CreateObject("Environments");
   auto& controller = holder.AddComponent<game::EnvironmentController>();
-  for (Environment environment : {Environment::Kitchen, Environment::Farm, Environment::Seaside}) {
+  for (Environment environment : kEnvironments) {
     controller._environmentsList.push_back(&BuildEnvironmentLook(scene, holder, environment));
   }
   return controller;
+}
+
+// The meadow under a scenery's ground goes off with the scenery shown.
+void BuildBackdrop(Scene& scene, const game::EnvironmentController& environments) {
+  std::vector<float> halfWidths;
+  for (Environment environment : kEnvironments) halfWidths.push_back(GroundHalfWidth(environment));
+  const BackdropLook backdrop = BuildBackdropLook(scene, scene.CreateObject("Backdrop"), halfWidths);
+  for (std::size_t i = 0; i < halfWidths.size(); ++i) {
+    auto& cover = environments._environmentsList[i]->AddComponent<MeadowCover>();
+    for (const MeadowRing& ring : backdrop.rings) {
+      if (ring.halfWidth <= halfWidths[i]) cover.covered.push_back(ring.ring);
+    }
+  }
 }
 
 // What the game manager is given to turn the scene into a level.
@@ -143,8 +161,7 @@ void BuildLevelScene(Scene& scene) {
   BuildLevelTemplates(scene, prefabs);
 
   BuildBottomDestroyer(scene);
-  BuildEnvironments(scene);
-  BuildBackdropLook(scene, scene.CreateObject("Backdrop"));
+  BuildBackdrop(scene, BuildEnvironments(scene));
   GameObject& track = scene.CreateObject("Track");
   AddRoadColliders(BuildStartRoadLook(scene, track), {kStartRoadFrom, kStartRoadTo, 0});
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -16,18 +17,24 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/managers/PrefsKeys.h"
+#include "scene/LevelScene.h"
 #include "scene/looks/BackdropLook.h"
 #include "scene/looks/BossLook.h"
 #include "scene/looks/BrickLooks.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/FinishLooks.h"
+#include "scene/looks/GroundTiles.h"
 #include "scene/looks/IngredientLooks.h"
 #include "scene/looks/Palette.h"
 #include "scene/looks/RoadLooks.h"
@@ -569,20 +576,28 @@ TEST(IngredientLooksTest, EveryLookSplashesItsOwnJuiceAndModelNamesTellTheLook) 
 // The backdrop shows alone on the level without scenery, and under every scenery's ground.
 TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndOffTheRoad) {
   LooksScene looks;
-  GameObject& backdrop = scene::BuildBackdropLook(looks.scene(), looks.holder());
-  const Bounds ground = BoundsOf(*Child(backdrop, "ground").GetComponent<MeshRenderer>());
-  EXPECT_NEAR(ground.max.y, scene::kBackdropGroundTop, 1e-4f);
-  EXPECT_LT(ground.max.y, scene::kGroundTop - 0.2f) << "above the sea or a scenery's ground";
-  EXPECT_LT(ground.min.z, scene::kSceneryStartZ - 30) << "the start stands on it";
-  EXPECT_GT(ground.max.z, scene::kSceneryEndZ + 100) << "the longest level's boss stands on it";
-  EXPECT_GT(ground.size().x, 2 * 60.0f) << "the fog hides its edges";
-  for (const MeshRenderer* renderer : Renderers(backdrop)) {
+  const float sceneryHalfWidths[] = {45, 35, 35};
+  const scene::BackdropLook backdrop =
+      scene::BuildBackdropLook(looks.scene(), looks.holder(), sceneryHalfWidths);
+  ASSERT_EQ(backdrop.rings.size(), 2u);
+  EXPECT_EQ(backdrop.rings[0].halfWidth, 35);
+  EXPECT_EQ(backdrop.rings[1].halfWidth, 45);
+  Bounds ground;
+  for (const MeshRenderer* renderer : Renderers(*backdrop.root)) {
     const Bounds part = BoundsOf(*renderer);
-    if (renderer->gameObject().name() == "ground") continue;
+    if (renderer->gameObject().name().starts_with("meadow")) {
+      EXPECT_NEAR(part.max.y, scene::kBackdropGroundTop, 1e-4f);
+      ground.Add(part);
+      continue;
+    }
     EXPECT_TRUE(part.max.x < -scene::kRoadOuterHalfWidth - 20 || part.min.x > scene::kRoadOuterHalfWidth + 20)
         << renderer->gameObject().name() << " stands near the road";
     EXPECT_FALSE(renderer->castShadow);
   }
+  EXPECT_LT(ground.max.y, scene::kGroundTop - 0.2f) << "above the sea or a scenery's ground";
+  EXPECT_LT(ground.min.z, scene::kSceneryStartZ - 30) << "the start stands on it";
+  EXPECT_GT(ground.max.z, scene::kSceneryEndZ + 100) << "the longest level's boss stands on it";
+  EXPECT_GT(ground.size().x, 2 * 60.0f) << "the fog hides its edges";
 }
 
 TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchingIt) {
@@ -615,6 +630,156 @@ TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchin
   EXPECT_EQ(sceneries.size(), static_cast<std::size_t>(scene::kEnvironmentCount));
   EXPECT_THROW(scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(3)),
                std::invalid_argument);
+}
+
+// ---- Ground ----
+
+struct Span {
+  float from;
+  float to;
+};
+
+// Where the spans first leave [from, to] uncovered, if they do.
+std::optional<float> FirstGap(std::vector<Span> spans, float from, float to) {
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  float reached = from;
+  for (const Span& span : spans) {
+    if (span.from > reached) return reached;
+    reached = std::max(reached, span.to);
+    if (reached >= to) return std::nullopt;
+  }
+  return reached;
+}
+
+bool Inside(const scene::GroundRect& rect, float x, float z, float margin = 0) {
+  return x >= rect.minX + margin && x <= rect.maxX - margin && z >= rect.minZ + margin &&
+         z <= rect.maxZ - margin;
+}
+
+struct TilesCase {
+  const char* name;
+  std::vector<scene::GroundRect> covers;
+  std::size_t tiles;
+};
+
+TEST(GroundTilesTest, TilesLeaveOutWhatTheCoversHideAndNothingElse) {
+  const scene::GroundRect area{-10, 10, 0, 100};
+  const TilesCase cases[] = {
+      {"bare", {}, 1},
+      {"a road in from before the start", {{-2, 2, -5, 50}}, 3},
+      {"a strip the whole length", {{3, 5, 0, 100}}, 2},
+      {"an island", {{-1, 1, 40, 60}}, 4},
+      {"a road and a strip crossing it", {{-2, 2, -5, 50}, {1, 6, 0, 100}}, 3},
+      {"a cover beyond the area", {{20, 30, 0, 100}}, 1},
+  };
+  for (const TilesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<scene::GroundRect> tiles = scene::GroundTiles(area, c.covers);
+    EXPECT_EQ(tiles.size(), c.tiles);
+    for (const scene::GroundRect& tile : tiles) {
+      EXPECT_TRUE(Inside(area, tile.minX, tile.minZ) && Inside(area, tile.maxX, tile.maxZ))
+          << "leaves the area";
+    }
+    for (float x = area.minX; x <= area.maxX; x += 0.05f) {
+      for (float z = area.minZ; z <= area.maxZ; z += 0.25f) {
+        const auto inTile = [&](float margin) {
+          return std::any_of(tiles.begin(), tiles.end(),
+                             [&](const scene::GroundRect& tile) { return Inside(tile, x, z, margin); });
+        };
+        const auto covered = [&](float margin) {
+          return std::any_of(c.covers.begin(), c.covers.end(),
+                             [&](const scene::GroundRect& cover) { return Inside(cover, x, z, margin); });
+        };
+        ASSERT_TRUE(covered(0) || inTile(0)) << "a hole at " << x << ", " << z;
+        ASSERT_FALSE(covered(2.5f * scene::kGroundTuck) && inTile(0))
+            << "hidden ground at " << x << ", " << z;
+      }
+    }
+  }
+}
+
+// What lies flat on the ground or is the ground, seen from above: rectangles and discs.
+struct GroundPiece {
+  Bounds bounds;
+  bool disc;
+};
+
+std::vector<GroundPiece> GroundPieces(const engine::Scene& scene) {
+  std::vector<GroundPiece> pieces;
+  for (const GameObject* root : scene.RootObjects()) {
+    for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>()) {
+      const bool disc = renderer->mesh == engine::PrimitiveMesh::Cylinder;
+      const Bounds bounds = BoundsOf(*renderer);
+      if ((disc || renderer->mesh == engine::PrimitiveMesh::Box) && bounds.max.y < 0.2f) {
+        pieces.push_back({bounds, disc});
+      }
+    }
+  }
+  return pieces;
+}
+
+std::vector<Span> Across(const std::vector<GroundPiece>& pieces, float z) {
+  std::vector<Span> spans;
+  for (const GroundPiece& piece : pieces) {
+    const Bounds& b = piece.bounds;
+    if (z < b.min.z || z > b.max.z) continue;
+    const float middle = (b.min.x + b.max.x) / 2;
+    const float radius = b.size().x / 2;
+    const float along = z - (b.min.z + b.max.z) / 2;
+    const float half = piece.disc ? std::sqrt(std::max(0.0f, radius * radius - along * along)) : radius;
+    spans.push_back({middle - half, middle + half});
+  }
+  return spans;
+}
+
+// Of two wide layers of ground, the lower one's fragments are all paid for and never seen: they
+// may meet only where a tile tucks under its neighbour's edge.
+std::optional<std::string> StackedGround(const std::vector<GroundPiece>& pieces) {
+  constexpr float kWide = 100;
+  constexpr float kMeeting = 2.5f * scene::kGroundTuck;
+  std::vector<Bounds> layers;
+  for (const GroundPiece& piece : pieces) {
+    if (!piece.disc && piece.bounds.size().x * piece.bounds.size().z > kWide) layers.push_back(piece.bounds);
+  }
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    for (std::size_t j = i + 1; j < layers.size(); ++j) {
+      const Bounds& a = layers[i];
+      const Bounds& b = layers[j];
+      const float acrossX = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+      const float acrossZ = std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z);
+      if (std::abs(a.max.y - b.max.y) > 1e-4f && acrossX > kMeeting && acrossZ > kMeeting) {
+        return "at x = " + std::to_string(std::max(a.min.x, b.min.x)) +
+               ", z = " + std::to_string(std::max(a.min.z, b.min.z));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The ground is laid in tiles round the road and whatever lies on it: no hole may open anywhere
+// near the road, whichever scenery a level shows (or none) and wherever its boss's arena and the
+// road's end stand, and no wide layer may lie under another. Every layout once, the sceneries in
+// turn.
+TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGroundOrStacksIt) {
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE("LEVEL " + std::to_string(level));
+    engine::MemorySettingsStore store;
+    store.SetInt(game::PrefsKeys::LEVEL, level);
+    engine::Screen screen;
+    engine::Services services;
+    services.SetStore(store);
+    services.SetScreen(screen);
+    engine::Application application{services, 3};
+    application.AddScene(scene::BuildLevelScene);
+    application.LoadSceneNow(0);
+    const std::vector<GroundPiece> pieces = GroundPieces(application.scene());
+    for (float z = -70; z <= 610; z += 0.25f) {
+      const std::optional<float> gap = FirstGap(Across(pieces, z), -120, 120);
+      ASSERT_FALSE(gap) << "a hole at x = " << gap.value_or(0) << ", z = " << z;
+    }
+    const std::optional<std::string> stacked = StackedGround(pieces);
+    EXPECT_FALSE(stacked) << "ground under ground " << stacked.value_or("");
+  }
 }
 
 }  // namespace

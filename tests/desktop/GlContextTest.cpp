@@ -62,8 +62,13 @@ TEST_F(GlContextTest, EveryProgramCompilesAsGlslCoreAndAsGlslEs) {
       {"particles", std::string(app::kSpriteVertexShader), app::FoggedFragmentSource(app::kSpriteFragmentShader)},
       {"blob shadow", std::string(app::kShadowVertexShader), std::string(app::kShadowFragmentShader)},
       {"ui flat", app::kUiVertexSource, uiInputs + app::kUiFlatSource},
-      {"ui text", app::kUiVertexSource, uiInputs + app::kUiTextSource},
+      {"ui text", app::kUiVertexSource, uiInputs + app::kUiTexelCoverage + app::kUiTextSource},
+      {"ui stretched text", app::kUiVertexSource, uiInputs + app::kUiFilteredCoverage + app::kUiTextSource},
+      {"ui outlined text", app::kUiVertexSource, uiInputs + app::kUiTexelCoverage + app::kUiOutlinedTextSource},
+      {"ui stretched outlined text", app::kUiVertexSource,
+       uiInputs + app::kUiFilteredCoverage + app::kUiOutlinedTextSource},
       {"ui shaped", app::kUiVertexSource, uiInputs + app::kUiShapedSource},
+      {"ui picture", app::kUiVertexSource, uiInputs + app::kUiPictureSource},
   };
   for (const char* version : {"4.5 (Core Profile)", "OpenGL ES 3.0 (WebGL 2.0)"}) {
     for (const Sources& program : programs) {

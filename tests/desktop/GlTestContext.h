@@ -24,6 +24,7 @@ class GlTestContext : public ::testing::Test {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr)
         << "no display: run the suite through scripts/test, which starts Xvfb";
     session_ = std::make_unique<app::SdlSession>();
+    video_ = std::make_unique<app::SdlVideo>();
     window_ = std::make_unique<app::GlWindow>(app::WindowSettings{"test", kWidth, kHeight, true, false});
     GLuint name = 0;
     glGenFramebuffers(1, &name);
@@ -48,6 +49,7 @@ class GlTestContext : public ::testing::Test {
     colour_ = {};
     depth_ = {};
     window_.reset();
+    video_.reset();
     session_.reset();
   }
 
@@ -55,6 +57,7 @@ class GlTestContext : public ::testing::Test {
 
  private:
   std::unique_ptr<app::SdlSession> session_;
+  std::unique_ptr<app::SdlVideo> video_;
   std::unique_ptr<app::GlWindow> window_;
   app::GlFramebuffer framebuffer_;
   app::GlRenderbuffer colour_;

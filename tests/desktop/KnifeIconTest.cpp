@@ -104,4 +104,42 @@ TEST_F(KnifeSpritesTest, TheBadgesShowTheKnifeInHandAndTheNextUntilThereIsNone) 
   EXPECT_FALSE(sprites.PictureFor("knife").has_value()) << "no runner, no knife";
 }
 
+// Alpha in the texture's tile at uv, of width w by h texels.
+int AlphaIn(const std::vector<std::uint8_t>& rgba, int width, const app::AtlasUv& uv, int height) {
+  const int x0 = static_cast<int>(uv.u0 * static_cast<float>(width));
+  const int x1 = static_cast<int>(uv.u1 * static_cast<float>(width));
+  const int y0 = static_cast<int>(uv.v0 * static_cast<float>(height));
+  const int y1 = static_cast<int>(uv.v1 * static_cast<float>(height));
+  int alpha = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) alpha += rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+  }
+  return alpha;
+}
+
+// The texture has no memory until a badge shows: the first one asked for must still be drawn, and
+// every tile not drawn yet stays clear.
+TEST_F(KnifeSpritesTest, TheFirstBadgeAskedForIsDrawnIntoAClearTexture) {
+  testing_support::SceneFixture fixture;
+  AddKnives(fixture.scene(), 2);
+  app::KnifeSprites sprites;
+  sprites.Find(fixture.scene());
+  const std::optional<app::AtlasUv> current = sprites.PictureFor("knife");
+  ASSERT_TRUE(current.has_value());
+  glBindTexture(GL_TEXTURE_2D, sprites.texture());
+  GLint width = 0;
+  GLint height = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  ASSERT_GT(width, 0);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0xFF);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  const int drawn = AlphaIn(rgba, width, *current, height);
+  int total = 0;
+  for (std::size_t i = 3; i < rgba.size(); i += 4) total += rgba[i];
+  EXPECT_GT(drawn, 0) << "the knife in hand is not in its tile";
+  EXPECT_EQ(total, drawn) << "a tile not drawn yet is not clear";
+}
+
 }  // namespace

@@ -68,6 +68,7 @@ TEST(MixerAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
   std::ostringstream diagnostics;
   app::MixerAudio audio({coin}, diagnostics);
   EXPECT_FALSE(audio.audible());
+  audio.SynthesiseAhead();
   const engine::AudioSource source = SourceOf(coin, false);
   audio.Play(source);
   audio.Stop(source);

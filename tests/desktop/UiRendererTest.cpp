@@ -340,6 +340,41 @@ TEST_F(UiRendererTest, AnOutlinedLabelHasADarkRimAroundItsGlyphs) {
   EXPECT_GE(widths[1], widths[0] + 4);
 }
 
+// Labels lie side by side in the atlas; the rim reaches past a label's own glyphs, but never
+// shows its neighbour's, whether drawn texel for pixel or stretched.
+TEST_F(UiRendererTest, AnOutlinedLabelShowsNothingOfItsNeighboursInTheAtlas) {
+  for (const float scale : {1.0f, 1.3f}) {
+    app::FramePixels frames[2];
+    for (const bool neighbour : {false, true}) {
+      testing_support::UiFixture ui(kWidth, kHeight);
+      engine::GameObject& box = ui.Box("alone", {100, 400, 300, 300});
+      box.transform().SetLocalScale(engine::Vector3{scale, scale, 1});
+      auto& label = box.AddComponent<engine::Text>();
+      label.SetText("I");
+      label.SetFontSize(100);
+      label.SetOutline(true);
+      label.SetAlignment(engine::TextAnchor::MiddleCenter);
+      if (neighbour) {
+        // Drawn after it, so placed next to it, and far from it on screen.
+        auto& other = ui.Box("neighbour", {600, 1500, 400, 300}).AddComponent<engine::Text>();
+        other.SetText("WW");
+        other.SetFontSize(100);
+        other.SetOutline(true);
+      }
+      frames[neighbour ? 1 : 0] = DrawOverClear(ui.scene());
+    }
+    int differing = 0;
+    for (int y = 0; y < kHeight / 2; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::uint8_t* alone = At(frames[0], static_cast<float>(x), static_cast<float>(y));
+        const std::uint8_t* beside = At(frames[1], static_cast<float>(x), static_cast<float>(y));
+        if (!std::equal(alone, alone + 3, beside)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the lower half changed by a label in the upper, at scale " << scale;
+  }
+}
+
 TEST_F(UiRendererTest, AFontThatCannotBeOpenedIsNamedInTheError) {
   const std::string good = kFontDir + "/DejaVuSans.ttf";
   const std::string missing = "/no/such/dir/Missing.ttf";

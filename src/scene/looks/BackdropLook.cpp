@@ -1,9 +1,13 @@
 #include "scene/looks/BackdropLook.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "scene/looks/EnvironmentLooks.h"
+#include "scene/looks/GroundTiles.h"
 #include "scene/looks/LookParts.h"
+#include "scene/looks/RoadLooks.h"
 
 namespace scene {
 namespace {
@@ -17,6 +21,28 @@ constexpr float kGroundDepth = 0.2f;
 // Hills stand out where the fog is already thick, so they read as far away.
 constexpr float kHillStep = 34;
 constexpr float kHillDistance = 46;
+
+void Meadow(const Parts& parts, const std::string& name, const GroundRect& area, const GroundRect& cover) {
+  AddGroundTiles(parts, {name, area, kBackdropGroundTop, kGroundDepth}, {&cover, 1}, Paint::Meadow);
+}
+
+// The middle rings, each round the one before it and the innermost round the road; returns what
+// they cover together.
+GroundRect MeadowRings(const Parts& backdrop, std::span<const float> sceneryHalfWidths,
+                       std::vector<MeadowRing>& rings) {
+  std::vector<float> widths(sceneryHalfWidths.begin(), sceneryHalfWidths.end());
+  std::sort(widths.begin(), widths.end());
+  widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+  GroundRect inside = kRoadFootprint;
+  for (float halfWidth : widths) {
+    const Parts ring = backdrop.Group("meadow within " + std::to_string(static_cast<int>(halfWidth)));
+    const GroundRect area = SceneryGround(halfWidth);
+    Meadow(ring, "meadow", area, inside);
+    rings.push_back({halfWidth, &ring.root()});
+    inside = area;
+  }
+  return inside;
+}
 
 void Hills(const Parts& backdrop) {
   int index = 0;
@@ -35,16 +61,14 @@ void Hills(const Parts& backdrop) {
 
 }  // namespace
 
-engine::GameObject& BuildBackdropLook(engine::Scene&, engine::GameObject& parent) {
+BackdropLook BuildBackdropLook(engine::Scene&, engine::GameObject& parent,
+                               std::span<const float> sceneryHalfWidths) {
   const Parts backdrop = Parts(parent).Group("backdrop");
-  backdrop.Add("ground",
-               Part{Mesh::Box,
-                    {0, kBackdropGroundTop - kGroundDepth / 2, (kFromZ + kToZ) / 2},
-                    {kGroundWidth, kGroundDepth, kToZ - kFromZ}}
-                   .Flat(),
-               Paint::Meadow);
+  BackdropLook look{&backdrop.root(), {}};
+  const GroundRect middle = MeadowRings(backdrop, sceneryHalfWidths, look.rings);
+  Meadow(backdrop, "meadow", {-kGroundWidth / 2, kGroundWidth / 2, kFromZ, kToZ}, middle);
   Hills(backdrop);
-  return backdrop.root();
+  return look;
 }
 
 }  // namespace scene

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -9,8 +12,21 @@ namespace scene {
 
 // The ground under every level, from well behind the start to well beyond the boss, below every
 // scenery's own ground, with low hills along both sides that the fog turns into a hazy horizon.
-// It stays when no scenery is shown, so that level does not float in the sky. Returns its root.
+// It stays when no scenery is shown, so that level does not float in the sky.
 inline constexpr float kBackdropGroundTop = -0.5f;
-engine::GameObject& BuildBackdropLook(engine::Scene& scene, engine::GameObject& parent);
+
+// Under a scenery's ground the meadow is never seen: its middle is laid as rings round the road,
+// one out to each scenery's ground's half width, for the shown scenery to hide those it covers.
+struct MeadowRing {
+  float halfWidth;
+  engine::GameObject* ring;
+};
+struct BackdropLook {
+  engine::GameObject* root;
+  // From the road outwards.
+  std::vector<MeadowRing> rings;
+};
+BackdropLook BuildBackdropLook(engine::Scene& scene, engine::GameObject& parent,
+                               std::span<const float> sceneryHalfWidths);
 
 }  // namespace scene

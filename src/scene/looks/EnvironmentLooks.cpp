@@ -1,8 +1,10 @@
 #include "scene/looks/EnvironmentLooks.h"
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "scene/looks/RoadLooks.h"
@@ -13,8 +15,9 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kSceneryLength = kSceneryEndZ - kSceneryStartZ;
-constexpr float kSceneryMiddleZ = (kSceneryStartZ + kSceneryEndZ) / 2;
+// The table and the farm's grass; the sea reaches further out beyond the beach.
+constexpr float kLandHalfWidth = 35;
+constexpr float kSeaHalfWidth = 45;
 
 using PlaceProp = std::function<void(const Parts& prop, int index)>;
 
@@ -40,26 +43,39 @@ void AlongBothSides(const Parts& scenery, const Rows& rows, const PlaceProp& pla
   }
 }
 
-Part Ground(float width, float top, float depth, float x = 0) {
-  return Part{Mesh::Box, {x, top - depth / 2, kSceneryMiddleZ}, {width, depth, kSceneryLength}}.Flat();
+// A strip of ground the whole length of the scenery.
+GroundRect Strip(float width, float x) {
+  return {x - width / 2, x + width / 2, kSceneryStartZ, kSceneryEndZ};
+}
+
+// What hides a scenery's ground: the road and the strips laid along it.
+std::vector<GroundRect> Covers(std::span<const GroundRect> strips = {}) {
+  std::vector<GroundRect> covers(strips.begin(), strips.end());
+  covers.push_back(kRoadFootprint);
+  return covers;
 }
 
 void Kitchen(const Parts& scenery) {
-  scenery.Add("table", Ground(70, kGroundTop, 0.4f), Paint::TableWood);
+  // The plank lines are too thin to be worth cutting out of the table.
+  AddGroundTiles(scenery, {"table", SceneryGround(kLandHalfWidth), kGroundTop, 0.4f}, Covers(),
+                 Paint::TableWood);
   for (int i = 0; i < 4; ++i) {
     for (float side : {-1.0f, 1.0f}) {
       scenery.Add("plank line " + std::to_string(i) + (side < 0 ? " left" : " right"),
-                  Ground(0.15f, kGroundTop + 0.005f, 0.01f, side * (5.0f + 4.5f * i)), Paint::TableWoodDark);
+                  GroundPart(Strip(0.15f, side * (5.0f + 4.5f * i)), kGroundTop + 0.005f, 0.01f),
+                  Paint::TableWoodDark);
     }
   }
   AlongBothSides(scenery, {"tableware", 14, 2.5f}, Tableware);
 }
 
 void Farm(const Parts& scenery) {
-  scenery.Add("grass", Ground(70, kGroundTop, 0.4f), Paint::Grass);
+  const GroundRect fields[] = {Strip(3, -12), Strip(3, 12)};
+  AddGroundTiles(scenery, {"grass", SceneryGround(kLandHalfWidth), kGroundTop, 0.4f}, Covers(fields),
+                 Paint::Grass);
   for (float side : {-1.0f, 1.0f}) {
     const std::string suffix = side < 0 ? " left" : " right";
-    scenery.Add("field" + suffix, Ground(3, kGroundTop + 0.04f, 0.08f, side * 12), Paint::Soil);
+    scenery.Add("field" + suffix, GroundPart(fields[side > 0], kGroundTop + 0.04f, 0.08f), Paint::Soil);
     Fence(scenery.Group("fence" + suffix, {{side * (kRoadOuterHalfWidth + 0.9f), kGroundTop, 0}}),
           kSceneryStartZ, kSceneryEndZ);
   }
@@ -69,9 +85,11 @@ void Farm(const Parts& scenery) {
 }
 
 void Seaside(const Parts& scenery) {
-  scenery.Add("sea", Ground(90, kGroundTop - 0.2f, 0.3f), Paint::Water);
+  const GroundRect beaches[] = {Strip(9, -6.8f), Strip(9, 6.8f)};
+  AddGroundTiles(scenery, {"sea", SceneryGround(kSeaHalfWidth), kGroundTop - 0.2f, 0.3f}, Covers(beaches),
+                 Paint::Water);
   for (float side : {-1.0f, 1.0f}) {
-    scenery.Add(side < 0 ? "beach left" : "beach right", Ground(9, kGroundTop, 0.5f, side * 6.8f),
+    scenery.Add(side < 0 ? "beach left" : "beach right", GroundPart(beaches[side > 0], kGroundTop, 0.5f),
                 Paint::Sand);
   }
   AlongBothSides(scenery, {"palm", 40, 4.5f}, Palm);
@@ -93,6 +111,12 @@ const char* NameOf(Environment environment) {
 }
 
 }  // namespace
+
+float GroundHalfWidth(Environment environment) {
+  return environment == Environment::Seaside ? kSeaHalfWidth : kLandHalfWidth;
+}
+
+GroundRect SceneryGround(float halfWidth) { return {-halfWidth, halfWidth, kSceneryStartZ, kSceneryEndZ}; }
 
 engine::GameObject& BuildEnvironmentLook(engine::Scene&, engine::GameObject& parent,
                                          Environment environment) {

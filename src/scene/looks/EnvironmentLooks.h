@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/looks/GroundTiles.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -15,6 +17,10 @@ inline constexpr float kSceneryStartZ = -15;
 inline constexpr float kSceneryEndZ = 420;
 // Height of the ground beside the road, a little below the road's top at y = 0.
 inline constexpr float kGroundTop = -0.25f;
+
+// Each scenery's ground runs from kSceneryStartZ to kSceneryEndZ, this far out on either side.
+float GroundHalfWidth(Environment environment);
+GroundRect SceneryGround(float halfWidth);
 
 // One scenery as a single object under parent, to be placed at the origin: a giant kitchen table
 // set with plates and cutlery, a farm with fences, trees, hay and barns, or a beach between the

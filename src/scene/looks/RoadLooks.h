@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/looks/GroundTiles.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -42,5 +44,11 @@ inline constexpr float kArenaRoadFrom = -8;
 inline constexpr float kArenaRoadTo = -2;
 inline constexpr float kArenaRoadTop = -0.005f;
 engine::GameObject& BuildBossArenaLook(engine::Scene& scene, engine::GameObject& parent);
+
+// The road lies unbroken, kerbs and all, from the start road's beginning to at least the end of
+// the shortest level's arena road: that level's boss stands at z = 204.
+inline constexpr float kShortestLevelBossZ = 204;
+inline constexpr GroundRect kRoadFootprint{-kRoadOuterHalfWidth, kRoadOuterHalfWidth, kStartRoadFrom,
+                                           kShortestLevelBossZ + kArenaRoadTo};
 
 }  // namespace scene

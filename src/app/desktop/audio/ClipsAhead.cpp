@@ -12,16 +12,20 @@ namespace app {
 ClipsAhead::ClipsAhead(std::vector<engine::AudioClip> clips, int sampleRate, int outputChannels)
     : sampleRate_(sampleRate), outputChannels_(outputChannels), pending_(std::move(clips)) {
   std::reverse(pending_.begin(), pending_.end());
-  try {
-    worker_ = std::thread([this] { Work(); });
-  } catch (const std::system_error&) {
-    // No threads here: Take makes each clip on the spot.
-  }
 }
 
 ClipsAhead::~ClipsAhead() {
   stopping_ = true;
   if (worker_.joinable()) worker_.join();
+}
+
+void ClipsAhead::Start() {
+  if (worker_.joinable()) return;
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No threads here: Take makes each clip on the spot.
+  }
 }
 
 std::vector<std::int16_t> ClipsAhead::Take(const engine::AudioClip& clip) {

@@ -14,7 +14,7 @@
 namespace app {
 
 // Synthesises clips, in the mixer's layout, ahead of need on a thread of its own and in the order
-// given, so that the first frame need not wait for them. Take hands a clip's frames over: the
+// given, once started, so that the first frame need not wait for them. Take hands a clip's frames over: the
 // ready ones at once, any other synthesised on the spot, so a clip is never late and never lost. The worker touches
 // nothing but its own copies of the clips and, under the lock, the lists below. Where the platform
 // has no threads (a browser page without shared memory), every clip is made when first taken.
@@ -25,6 +25,9 @@ class ClipsAhead {
   ClipsAhead& operator=(const ClipsAhead&) = delete;
   // Stops after the clip in hand.
   ~ClipsAhead();
+
+  // Starts the worker on the clips not taken yet; again, it does nothing.
+  void Start();
 
   std::vector<std::int16_t> Take(const engine::AudioClip& clip);
 
@@ -41,7 +44,7 @@ class ClipsAhead {
   std::map<std::string, std::vector<std::int16_t>> ready_;
   std::set<std::string> taken_;  // handed over: the worker drops its copy
   std::atomic<bool> stopping_ = false;
-  std::thread worker_;  // last: it starts once everything it uses is there
+  std::thread worker_;
 };
 
 }  // namespace app

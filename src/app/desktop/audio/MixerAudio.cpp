@@ -49,6 +49,10 @@ void MixerAudio::Stop(const engine::AudioSource& source) {
   owners_[static_cast<std::size_t>(channel)] = nullptr;
 }
 
+void MixerAudio::SynthesiseAhead() {
+  if (ahead_) ahead_->Start();
+}
+
 const MixerChunk& MixerAudio::ChunkFor(const engine::AudioClip& clip) {
   if (auto found = chunks_.find(clip.name); found != chunks_.end()) return found->second;
   return chunks_.try_emplace(clip.name, ahead_->Take(clip)).first->second;

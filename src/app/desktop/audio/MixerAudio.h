@@ -15,8 +15,8 @@
 namespace app {
 
 // The game's sound through SDL_mixer: every clip is synthesised (the ones handed over at start-up
-// ahead of need on a thread of their own, any other on its first play) and each audio source
-// plays on a mixer channel of its own. Without an audio device it says so once on diagnostics
+// ahead of need on a thread of their own once SynthesiseAhead is called, any other on its first
+// play) and each audio source plays on a mixer channel of its own. Without an audio device it says so once on diagnostics
 // and stays silent.
 class MixerAudio final : public engine::AudioBackend {
  public:
@@ -27,6 +27,8 @@ class MixerAudio final : public engine::AudioBackend {
 
   void Play(const engine::AudioSource& source) override;
   void Stop(const engine::AudioSource& source) override;
+  // Starts synthesising the clips handed over at start-up that have not been played yet.
+  void SynthesiseAhead();
 
   bool audible() const { return device_ != nullptr; }
 

@@ -12,8 +12,9 @@
 namespace app {
 
 // The phone's vibrations as rumble on the first attached game controller; without one it does
-// nothing. Needs SDL's game controller subsystem (SdlSession). The loop passes controller events
-// to HandleEvent and calls Update every frame, which starts the later pulses of a pattern.
+// nothing. Finds controllers through SDL's game controller subsystem (SdlControllers), which may
+// start after it. The loop passes controller events to HandleEvent and calls Update every frame,
+// which starts the later pulses of a pattern.
 class RumbleHaptics final : public engine::HapticsPlayer {
  public:
   RumbleHaptics();

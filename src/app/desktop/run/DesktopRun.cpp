@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
-#include "app/UiFontFiles.h"
 #include "app/desktop/gl/FramePixels.h"
 #include "app/play/FrameClock.h"
 
@@ -29,13 +29,19 @@ engine::Services Routed(const DesktopSettings& settings, engine::Services links)
 DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
-      window_(WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen}),
-      uiRenderer_(UiFontFile(false), UiFontFile(true)),
-      services_(store, analytics, diagnostics),
+      driverWarmUp_(GlDriverLibraries([](const char* name) -> const char* { return std::getenv(name); })),
+      // The size asked for, until the window says what it got.
+      services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
       application_(Routed(settings_, services_.Links()), settings_.seed),
-      events_(window_, services_, application_) {
-  driver_ = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
-                               std::move(settings_.script), settings_.autopilotLevels);
+      view_(OpenViewWhile(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
+                                         settings_.fullscreen},
+                          [&] {
+                            driver_ = PlayDriver::Launch(application_, std::move(levelScene), store,
+                                                         services_.keyboard, std::move(settings_.script),
+                                                         settings_.autopilotLevels);
+                          })),
+      events_(view_->window, services_, application_) {
+  services_.analytics.Pass();
 }
 
 bool DesktopRun::Finished() const {
@@ -60,8 +66,15 @@ bool DesktopRun::Step() {
   // A frame's time runs from its start to the next one's, all its work and the wait for the display.
   if (!first) stats_.Add(realDelta);
   Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds), realDelta);
-  if (first && settings_.onFirstFrame) settings_.onFirstFrame();
+  if (first) AfterFirstFrame();
   return true;
+}
+
+void DesktopRun::AfterFirstFrame() {
+  if (settings_.onFirstFrame) settings_.onFirstFrame();
+  // Only now: on a machine of few cores the clips' synthesis would hold the first frame back.
+  services_.audio.SynthesiseAhead();
+  controllers_.emplace();
 }
 
 void DesktopRun::Frame(double delta, double realDelta) {
@@ -77,12 +90,12 @@ void DesktopRun::Frame(double delta, double realDelta) {
 }
 
 void DesktopRun::Draw() {
-  const SDL_Point size = window_.drawableSize();
-  sceneRenderer_.Draw(application_.scene(), size.x, size.y);
-  uiRenderer_.Draw(application_.scene(), size.x, size.y);
+  const SDL_Point size = view_->window.drawableSize();
+  view_->sceneRenderer.Draw(application_.scene(), size.x, size.y);
+  view_->uiRenderer.Draw(application_.scene(), size.x, size.y);
   if (services_.screenCapture.hasPending())
     services_.screenCapture.WritePending(ReadFramePixels(size.x, size.y));
-  window_.Present();
+  view_->window.Present();
 }
 
 }  // namespace app

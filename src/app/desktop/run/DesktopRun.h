@@ -8,12 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/desktop/render/SceneRenderer.h"
 #include "app/desktop/run/DesktopServices.h"
+#include "app/desktop/run/DesktopView.h"
 #include "app/desktop/run/FrameStats.h"
 #include "app/desktop/run/WindowEvents.h"
-#include "app/desktop/ui/UiRenderer.h"
+#include "app/desktop/window/GlDriverWarmUp.h"
 #include "app/desktop/window/GlWindow.h"
+#include "app/desktop/window/SdlControllers.h"
 #include "app/play/PlayDriver.h"
 #include "app/play/Script.h"
 #include "engine/core/Application.h"
@@ -55,7 +56,7 @@ class DesktopRun {
   // run is over. False once it is over. For a host that calls the loop itself (the browser).
   bool Step();
   const FrameStats& frameStats() const { return stats_; }
-  const engine::UiTypefaces& typefaces() const { return uiRenderer_.typefaces(); }
+  const engine::UiTypefaces& typefaces() const { return view_->uiRenderer.typefaces(); }
   const PlayDriver& driver() const { return *driver_; }
   engine::Application& application() { return application_; }
   // Seconds since the launch on the game's frame clock.
@@ -63,19 +64,26 @@ class DesktopRun {
 
  private:
   bool Finished() const;
+  void AfterFirstFrame();
   // One frame advancing the game by delta, realDelta seconds after the last one began.
   void Frame(double delta, double realDelta);
   void Draw();
 
   DesktopSettings settings_;
   SdlSession sdl_;
-  GlWindow window_;
-  SceneRenderer sceneRenderer_;
-  UiRenderer uiRenderer_;
+  // The GL driver loads on its thread while SDL's video starts; the window then finds it loaded.
+  // After SDL's start, which loads a library of its own: loading waits for loading.
+  GlDriverWarmUp driverWarmUp_;
+  SdlVideo video_;
+  // Started after the first frame, as finding controllers takes a while; declared before the
+  // rumble that may hold one, which must let go of it first.
+  std::optional<SdlControllers> controllers_;
   DesktopServices services_;
   engine::Application application_;
-  WindowEvents events_;
   std::unique_ptr<PlayDriver> driver_;
+  // Opened on a thread of its own while the level is built here, then handed over to this one.
+  std::unique_ptr<DesktopView> view_;
+  WindowEvents events_;
   FrameStats stats_;
   // Seconds since the launch on the game's frame clock, which the script's times count.
   double playedSeconds_ = 0;

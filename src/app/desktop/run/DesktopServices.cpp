@@ -8,12 +8,14 @@
 namespace app {
 
 DesktopServices::DesktopServices(engine::SettingsStore& settings, engine::AnalyticsClient& outbox,
-                                 std::ostream& diagnostics)
+                                 SDL_Point screenSize, std::ostream& diagnostics)
     : store(&settings),
-      analytics(&outbox),
+      analytics(outbox),
       audio(GameClips(), diagnostics),
       screenCapture(PicturesFolder([](const char* name) { return std::getenv(name); }), diagnostics),
-      urlOpener(diagnostics) {}
+      urlOpener(diagnostics) {
+  screen.Resize(screenSize.x, screenSize.y);
+}
 
 engine::Services DesktopServices::Links() {
   engine::Services links;
@@ -24,7 +26,7 @@ engine::Services DesktopServices::Links() {
   links.SetClock(clock);
   links.SetScreen(screen);
   links.SetHaptics(haptics);
-  links.SetAnalytics(*analytics);
+  links.SetAnalytics(analytics);
   links.SetUrlOpener(urlOpener);
   return links;
 }

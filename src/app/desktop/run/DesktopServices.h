@@ -1,10 +1,13 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <iosfwd>
 
 #include "app/desktop/audio/MixerAudio.h"
 #include "app/desktop/platform/PngFrameCapture.h"
 #include "app/desktop/platform/DeviceHaptics.h"
+#include "app/desktop/run/HeldAnalytics.h"
 #include "app/desktop/run/SdlUrlOpener.h"
 #include "app/play/ScriptedKeyboard.h"
 #include "engine/core/Services.h"
@@ -12,16 +15,16 @@
 #include "engine/platform/Screen.h"
 
 namespace engine {
-class AnalyticsClient;
 class SettingsStore;
 }  // namespace engine
 
 namespace app {
 
-// The platform services of the game in its window: real sound, rumble, screenshots, links and
-// the device's clock. The keyboard is pressed by the window's keys and by a script alike.
+// The platform services of the game in its window: real sound, rumble, screenshots, links, the
+// device's clock and analytics held back until the window is open. The keyboard is pressed by the
+// window's keys and by a script alike.
 struct DesktopServices {
-  DesktopServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
+  DesktopServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics, SDL_Point screenSize,
                   std::ostream& diagnostics);
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
@@ -29,7 +32,7 @@ struct DesktopServices {
   engine::Services Links();
 
   engine::SettingsStore* store;
-  engine::AnalyticsClient* analytics;
+  HeldAnalytics analytics;
   engine::Screen screen;
   MixerAudio audio;
   DeviceHaptics haptics;

@@ -18,7 +18,10 @@ constexpr int kHeight = kRows * KnifeSprites::kTileSize;
 
 }  // namespace
 
-KnifeSprites::KnifeSprites() : texture_(MakeTexture()) {
+KnifeSprites::KnifeSprites() : texture_(MakeTexture()) {}
+
+// The texture's memory is cleared only once a badge shows (the level's intro has none).
+void KnifeSprites::ClearTexture() {
   const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
   glBindTexture(GL_TEXTURE_2D, texture_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -27,6 +30,7 @@ KnifeSprites::KnifeSprites() : texture_(MakeTexture()) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  cleared_ = true;
 }
 
 void KnifeSprites::Find(engine::Scene& scene) {
@@ -56,6 +60,7 @@ std::optional<AtlasUv> KnifeSprites::Picture(int knife) {
   const int y = (knife / kColumns) * kTileSize;
   auto& drawn = drawn_[static_cast<std::size_t>(knife)];
   if (!drawn) {
+    if (!cleared_) ClearTexture();
     const KnifeIcon icon = DrawKnifeIcon(holder_->transform().GetChild(knife).gameObject(), kTileSize);
     glBindTexture(GL_TEXTURE_2D, texture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -15,7 +15,8 @@ class Scene;
 namespace app {
 
 // The weapon bar's badges show the knife in hand and the one it unlocks. Each knife's picture is
-// drawn from its look the first time it is needed and kept in one texture for the renderer's life.
+// drawn from its look the first time it is needed and kept in one texture for the renderer's life,
+// which holds nothing before the first.
 class KnifeSprites {
  public:
   static constexpr int kTileSize = 128;
@@ -32,8 +33,10 @@ class KnifeSprites {
 
  private:
   std::optional<AtlasUv> Picture(int knife);
+  void ClearTexture();
 
   GlTexture texture_;
+  bool cleared_ = false;
   std::array<bool, scene::kKnifeLookCount> drawn_{};
   const engine::GameObject* holder_ = nullptr;
   int current_ = -1;

@@ -46,23 +46,24 @@ void TextAtlas::Prepare(const TextRequest& request) {
     found->second.lastUsed = frame_;
     return;
   }
-  Entry entry{fonts_.Render(request.text, request.pixels, request.bold, request.lines), std::nullopt, frame_};
-  const bool drawable = !entry.bitmap.coverage.empty();
+  Entry entry{KeepInk(fonts_.Render(request.text, request.pixels, request.bold, request.lines)), std::nullopt,
+              frame_};
+  const bool drawable = !entry.text.kept.coverage.empty();
   auto [added, inserted] =
       entries_.emplace(TextKey{request.text, request.pixels, request.bold, request.lines}, std::move(entry));
   if (drawable) Insert(added->second);
 }
 
-std::optional<AtlasRegion> TextAtlas::Find(const TextRequest& request) const {
+std::optional<AtlasText> TextAtlas::Find(const TextRequest& request) const {
   const auto found = entries_.find(request);
-  if (found == entries_.end()) return std::nullopt;
-  return found->second.region;
+  if (found == entries_.end() || !found->second.region) return std::nullopt;
+  return AtlasText{*found->second.region, found->second.text.place};
 }
 
 void TextAtlas::Insert(Entry& entry) {
   if (Place(entry)) return;
   // A label larger than the largest texture could never fit; the others keep their places.
-  if (entry.bitmap.width >= maxSize_ || entry.bitmap.height >= maxSize_) return;
+  if (entry.text.kept.width >= maxSize_ || entry.text.kept.height >= maxSize_) return;
   // Full: take back the space of forgotten labels, then let go of all but this frame's, and
   // only then grow, so the texture stays as small as one frame's labels allow.
   if (Rebuild(packer_.size())) return;
@@ -73,7 +74,7 @@ void TextAtlas::Insert(Entry& entry) {
 }
 
 bool TextAtlas::Place(Entry& entry) {
-  entry.region = packer_.Place(entry.bitmap.width, entry.bitmap.height);
+  entry.region = packer_.Place(entry.text.kept.width, entry.text.kept.height);
   if (entry.region) Upload(entry);
   return entry.region.has_value();
 }
@@ -83,7 +84,7 @@ bool TextAtlas::Rebuild(int size) {
   packer_.Reset(size);
   bool allPlaced = true;
   for (auto& [key, entry] : entries_) {
-    if (!entry.bitmap.coverage.empty()) allPlaced = Place(entry) && allPlaced;
+    if (!entry.text.kept.coverage.empty()) allPlaced = Place(entry) && allPlaced;
   }
   return allPlaced;
 }
@@ -93,7 +94,7 @@ void TextAtlas::Upload(const Entry& entry) const {
   glBindTexture(GL_TEXTURE_2D, texture_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RED, GL_UNSIGNED_BYTE,
-                  entry.bitmap.coverage.data());
+                  entry.text.kept.coverage.data());
 }
 
 }  // namespace app

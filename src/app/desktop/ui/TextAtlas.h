@@ -6,15 +6,23 @@
 
 #include "app/desktop/gl/GlHandle.h"
 #include "app/desktop/ui/ShelfPacker.h"
-#include "app/desktop/ui/TextBitmap.h"
+#include "app/desktop/ui/TextInk.h"
 #include "app/desktop/ui/TextKey.h"
 #include "app/desktop/ui/UiFonts.h"
 
 namespace app {
 
-// The rendered labels, packed into one single-channel texture so the whole UI draws in one call.
-// A label unused for a few seconds is forgotten (labels change on every slice); when the texture
-// is full it is repacked, keeping fewer labels, and grown only when one frame's labels need it.
+// A label in the atlas: where its inked part lies in the texture, and where that lies in the whole
+// label.
+struct AtlasText {
+  AtlasRegion region;
+  InkPlace place;
+};
+
+// The rendered labels, their inked parts packed into one single-channel texture so the whole UI
+// draws from one texture. A label unused for a few seconds is forgotten (labels change on every
+// slice); when the texture is full it is repacked, keeping fewer labels, and grown only when one
+// frame's labels need it.
 class TextAtlas {
  public:
   // Needs a current GL context.
@@ -26,7 +34,7 @@ class TextAtlas {
   // for every label of the frame before the first Find: placing one may move the others.
   void Prepare(const TextRequest& request);
   // Where a prepared label is; nullopt when it has nothing to draw or found no room.
-  std::optional<AtlasRegion> Find(const TextRequest& request) const;
+  std::optional<AtlasText> Find(const TextRequest& request) const;
 
   GLuint texture() const { return texture_.get(); }
   // The texture's side in texels.
@@ -34,7 +42,7 @@ class TextAtlas {
 
  private:
   struct Entry {
-    TextBitmap bitmap;
+    TextInk text;
     std::optional<AtlasRegion> region;
     std::uint64_t lastUsed = 0;
   };

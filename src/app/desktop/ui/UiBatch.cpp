@@ -56,17 +56,32 @@ void UiBatch::AddShape(const engine::Rect& area, const engine::Rect& whole, UiSh
   AddQuad(plain ? UiMaterial::Flat : UiMaterial::Shaped, lowerLeft, upperRight);
 }
 
-void UiBatch::AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color) {
-  AddTextured(UiMaterial::Text, area, uv, color);
+void UiBatch::AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color, bool stretched) {
+  AddTextured(stretched ? UiMaterial::StretchedText : UiMaterial::Text, area, uv, Tinted(color, UiShape::Text));
+}
+
+void UiBatch::AddOutlinedText(const engine::Rect& area, const AtlasUv& uv, engine::Color color, float rim,
+                              bool stretched) {
+  UiVertex look = Tinted(color, UiShape::Text);
+  look.halfWidth = rim * (uv.u1 - uv.u0) / area.width;
+  look.halfHeight = rim * (uv.v1 - uv.v0) / area.height;
+  look.shape = uv.u0;
+  look.cutAmount = uv.v0;
+  look.cutStart = uv.u1;
+  look.cutDirection = uv.v1;
+  const AtlasUv reach{uv.u0 - look.halfWidth, uv.v0 - look.halfHeight, uv.u1 + look.halfWidth,
+                      uv.v1 + look.halfHeight};
+  AddTextured(stretched ? UiMaterial::StretchedOutlinedText : UiMaterial::OutlinedText, Grown(area, rim), reach,
+              look);
 }
 
 void UiBatch::AddPicture(const engine::Rect& area, const AtlasUv& uv, engine::Color color) {
-  AddTextured(UiMaterial::Picture, area, uv, color);
+  AddTextured(UiMaterial::Picture, area, uv, Tinted(color, UiShape::Text));
 }
 
 void UiBatch::AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv,
-                          engine::Color color) {
-  UiVertex lowerLeft = Tinted(color, UiShape::Text);
+                          const UiVertex& look) {
+  UiVertex lowerLeft = look;
   UiVertex upperRight = lowerLeft;
   lowerLeft.x = area.xMin();
   lowerLeft.y = area.yMin();

@@ -18,6 +18,11 @@ struct AtlasUv {
   float v1 = 0;
 };
 
+// The rectangle with `by` more on every side.
+inline engine::Rect Grown(const engine::Rect& rect, float by) {
+  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
 // A frame's UI quads in one vertex buffer, in draw order, with a draw call per run of quads of one
 // material. The storage is kept from frame to frame, so a steady UI allocates nothing.
 class UiBatch {
@@ -33,7 +38,11 @@ class UiBatch {
   // The part `area` of a shape laid over `whole`, both in screen pixels.
   void AddShape(const engine::Rect& area, const engine::Rect& whole, UiShape shape, engine::Color color,
                 const RadialCut& cut);
-  void AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color);
+  // A label; `stretched` when it is not drawn texel for pixel on whole pixels.
+  void AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color, bool stretched);
+  // The label with a dark rim `rim` pixels wide round its glyphs, in one quad grown by the rim.
+  void AddOutlinedText(const engine::Rect& area, const AtlasUv& uv, engine::Color color, float rim,
+                       bool stretched);
   // A part of the pictures' texture, tinted.
   void AddPicture(const engine::Rect& area, const AtlasUv& uv, engine::Color color);
   // Streams the quads and draws them with the prepared programs.
@@ -47,7 +56,7 @@ class UiBatch {
   };
 
   // Texture rows run from the top, as the atlas and the pictures are filled.
-  void AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv, engine::Color color);
+  void AddTextured(UiMaterial material, const engine::Rect& area, const AtlasUv& uv, const UiVertex& look);
   void AddQuad(UiMaterial material, const UiVertex& lowerLeft, const UiVertex& upperRight);
 
   GlVertexArray vertexArray_;

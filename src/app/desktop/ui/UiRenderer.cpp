@@ -19,10 +19,8 @@ namespace {
 
 // Below this an 8-bit target shows nothing.
 constexpr float kInvisibleAlpha = 1.0f / 512;
-// The rim of an outlined label: its width as a share of the drawn size, at least a pixel, and
-// how dark and opaque it is.
+// The rim of an outlined label: its width as a share of the drawn size, at least a pixel.
 constexpr float kOutlineShare = 0.06f;
-constexpr engine::Color kOutlineColor{0.05f, 0.05f, 0.1f, 0.85f};
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.width > 0 && a.height > 0 && a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
@@ -53,6 +51,20 @@ engine::Color PictureTint(std::string_view sprite, float alpha) {
   engine::Color tint = sprite == "knife-locked" ? kLockedTint : engine::Color::white();
   tint.a *= alpha;
   return tint;
+}
+
+// Where the label's inked part goes, with the whole label at `whole`. Texture rows run from the
+// top, screen rows from the bottom.
+engine::Rect InkArea(const engine::Rect& whole, const AtlasText& text, float scale) {
+  const AtlasRegion& region = text.region;
+  return {whole.x + static_cast<float>(text.place.left) * scale,
+          whole.yMax() - static_cast<float>(text.place.top + region.height) * scale,
+          static_cast<float>(region.width) * scale, static_cast<float>(region.height) * scale};
+}
+
+AtlasUv UvOf(const AtlasRegion& region, float texels) {
+  return {static_cast<float>(region.x) / texels, static_cast<float>(region.y) / texels,
+          static_cast<float>(region.x + region.width) / texels, static_cast<float>(region.y + region.height) / texels};
 }
 
 LineAlign LinesOf(const std::string& lines, engine::TextAnchor anchor) {
@@ -128,32 +140,25 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::Rect& screen
 }
 
 void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
-  const std::optional<AtlasRegion> region = atlas_.Find(label.request());
-  if (!region) return;
-  const engine::Vector2 size{static_cast<float>(region->width) * label.drawScale,
-                             static_cast<float>(region->height) * label.drawScale};
-  const engine::Rect area = engine::PlaceText(label.box, size, label.anchor, label.drawScale == 1);
-  if (!Overlaps(area, screen)) return;
-  const auto texels = static_cast<float>(atlas_.size());
-  const AtlasUv uv{static_cast<float>(region->x) / texels, static_cast<float>(region->y) / texels,
-                   static_cast<float>(region->x + region->width) / texels,
-                   static_cast<float>(region->y + region->height) / texels};
-  if (label.outline) AddOutline(label, area, uv);
-  batch_.AddText(area, uv, label.color);
+  const std::optional<AtlasText> text = atlas_.Find(label.request());
+  if (!text) return;
+  const float scale = label.drawScale;
+  const InkPlace& place = text->place;
+  const engine::Vector2 size{static_cast<float>(place.width) * scale, static_cast<float>(place.height) * scale};
+  const engine::Rect area = InkArea(engine::PlaceText(label.box, size, label.anchor, scale == 1), *text, scale);
+  const float rim = label.outline ? RimOf(label) : 0;
+  if (!Overlaps(Grown(area, rim), screen)) return;
+  const AtlasUv uv = UvOf(text->region, static_cast<float>(atlas_.size()));
+  const bool stretched = scale != 1;
+  if (label.outline) {
+    batch_.AddOutlinedText(area, uv, label.color, rim, stretched);
+  } else {
+    batch_.AddText(area, uv, label.color, stretched);
+  }
 }
 
-// The glyphs drawn dark four times, offset diagonally, under the label: a rim all round for the
-// cost of four quads.
-void UiRenderer::AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv) {
-  const float rim =
-      std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
-  engine::Color color = kOutlineColor;
-  color.a *= label.color.a;
-  for (const float dx : {-rim, rim}) {
-    for (const float dy : {-rim, rim}) {
-      batch_.AddText({area.x + dx, area.y + dy, area.width, area.height}, uv, color);
-    }
-  }
+float UiRenderer::RimOf(const Label& label) {
+  return std::max(1.0f, std::round(static_cast<float>(label.pixels) * label.drawScale * kOutlineShare));
 }
 
 }  // namespace app

@@ -57,7 +57,8 @@ class UiRenderer {
   };
 
   std::optional<Label> LabelOf(const engine::Text& text) const;
-  void AddOutline(const Label& label, const engine::Rect& area, const AtlasUv& uv);
+  // How wide an outlined label's rim is, in screen pixels.
+  static float RimOf(const Label& label);
   void AddImage(const engine::Image& image, const engine::Rect& screen);
   void AddLabel(const Label& label, const engine::Rect& screen);
 

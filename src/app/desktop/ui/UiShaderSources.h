@@ -34,8 +34,39 @@ out vec4 fragColor;
 
 inline constexpr const char* kUiFlatSource = "void main() { fragColor = tint; }\n";
 
-inline constexpr const char* kUiTextSource = R"(uniform sampler2D atlas;
-void main() { fragColor = vec4(tint.rgb, tint.a * texture(atlas, uv).r); }
+// How text reads the atlas, one of these before the text programs. A label drawn texel for pixel
+// has its fragments on texel centres, where a plain fetch reads what filtering would, for less.
+inline constexpr const char* kUiTexelCoverage = R"(uniform sampler2D atlas;
+float Coverage(vec2 at) { return texelFetch(atlas, ivec2(at * vec2(textureSize(atlas, 0))), 0).r; }
+)";
+inline constexpr const char* kUiFilteredCoverage = R"(uniform sampler2D atlas;
+float Coverage(vec2 at) { return texture(atlas, at).r; }
+)";
+
+inline constexpr const char* kUiTextSource = "void main() { fragColor = vec4(tint.rgb, tint.a * Coverage(uv)); }\n";
+
+// The glyphs over a rim made of them drawn dark four times, offset diagonally by the rim: in one
+// pass, what the four blended copies and the label blended over them would leave. halfSize holds
+// the rim and look the label's part of the atlas, outside which a copy has nothing (and whatever a
+// fetch there reads counts for nothing).
+inline constexpr const char* kUiOutlinedTextSource = R"(const vec3 kRimColour = vec3(0.05, 0.05, 0.1);
+const float kRimOpacity = 0.85;
+
+float Inked(vec2 at) {
+  vec2 inside = step(look.xy, at) * (1.0 - step(look.zw, at));
+  return inside.x * inside.y * Coverage(at);
+}
+
+void main() {
+  float dark = kRimOpacity * tint.a;
+  float clear = (1.0 - dark * Inked(uv - halfSize)) * (1.0 - dark * Inked(uv + halfSize)) *
+                (1.0 - dark * Inked(uv + vec2(halfSize.x, -halfSize.y))) *
+                (1.0 - dark * Inked(uv + vec2(-halfSize.x, halfSize.y)));
+  float fill = tint.a * Inked(uv);
+  float rim = (1.0 - fill) * (1.0 - clear);
+  float alpha = fill + rim;
+  fragColor = vec4((tint.rgb * fill + kRimColour * rim) / max(alpha, 1e-6), alpha);
+}
 )";
 
 inline constexpr const char* kUiPictureSource = R"(uniform sampler2D pictures;

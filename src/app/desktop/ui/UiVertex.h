@@ -13,7 +13,8 @@ struct RadialCut {
   float direction = -1;
 };
 
-// One corner of a UI quad as the shader reads it.
+// One corner of a UI quad as the shader reads it. An outlined label keeps its rim (in atlas units)
+// in halfWidth and halfHeight, and its part of the atlas (u0, v0, u1, v1) in the last four.
 struct UiVertex {
   // Screen pixels, origin bottom left.
   float x = 0;

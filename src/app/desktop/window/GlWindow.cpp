@@ -48,15 +48,20 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The game reads its own frame times; a screensaver must not blank a played level.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-    Fail("cannot start SDL's video");
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
+}
+
+SdlSession::~SdlSession() { SDL_Quit(); }
+
+SdlVideo::SdlVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL's video");
   // Without a display SDL falls back to drawing where nobody sees it; a player must be told
   // instead. Asking for such a driver by name still gets it.
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver ? driver : "";
   if (!SDL_getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy")) {
     const std::string named = NamedDisplays();
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (named.empty()) {
       throw SdlError("no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
@@ -65,7 +70,7 @@ SdlSession::SdlSession() {
   }
 }
 
-SdlSession::~SdlSession() { SDL_Quit(); }
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlWindow::GlWindow(const WindowSettings& settings) {
   RequestContext();
@@ -106,6 +111,12 @@ SDL_Point GlWindow::drawableSize() const {
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   return size;
 }
+
+void GlWindow::MakeCurrent() {
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) Fail(std::string("cannot take over ") + kContextName);
+}
+
+void GlWindow::Release() { SDL_GL_MakeCurrent(window_, nullptr); }
 
 void GlWindow::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -12,13 +12,23 @@ struct SdlError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SDL's video, controller and event subsystems for as long as it lives (the sound starts its own).
+// SDL and its event subsystem for as long as it lives (the video, the sound and the controllers
+// start their own).
 class SdlSession {
  public:
   SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
   ~SdlSession();
+};
+
+// SDL's video subsystem for as long as it lives, on a display someone can see. Needs an SdlSession.
+class SdlVideo {
+ public:
+  SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  ~SdlVideo();
 };
 
 struct WindowSettings {
@@ -46,6 +56,10 @@ class GlWindow {
   bool vsync() const { return vsync_; }
   void ToggleFullscreen();
   void Present() { SDL_GL_SwapWindow(window_); }
+  // Makes the context current on the calling thread, which then alone may use it.
+  void MakeCurrent();
+  // Leaves the context current on no thread, for another to make it its own.
+  void Release();
 
  private:
   SDL_Window* window_ = nullptr;

@@ -1,0 +1,54 @@
+#include "app/desktop/window/GlDriverWarmUp.h"
+
+#include <dlfcn.h>
+
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace app {
+
+GlDriverWarmUp::GlDriverWarmUp(std::vector<std::string> libraries) : libraries_(std::move(libraries)) {
+  if (libraries_.empty()) return;
+  try {
+    loader_ = std::thread([this] { Load(); });
+  } catch (const std::system_error&) {
+    // No threads here: the window loads the driver itself, as it would anyway.
+  }
+}
+
+GlDriverWarmUp::~GlDriverWarmUp() {
+  Wait();
+  for (void* handle : handles_) dlclose(handle);
+}
+
+int GlDriverWarmUp::Loaded() {
+  Wait();
+  return static_cast<int>(handles_.size());
+}
+
+void GlDriverWarmUp::Load() {
+  for (const std::string& library : libraries_) {
+    // Bound at once, here, rather than symbol by symbol on the main thread later.
+    if (void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL)) handles_.push_back(handle);
+  }
+}
+
+void GlDriverWarmUp::Wait() {
+  if (loader_.joinable()) loader_.join();
+}
+
+std::vector<std::string> GlDriverLibraries(const char* (*environment)(const char*)) {
+#if defined(__EMSCRIPTEN__) || !defined(SLICE_RUNNER_DRI_DIR)
+  static_cast<void>(environment);
+  return {};
+#else
+  const char* paths = environment("LIBGL_DRIVERS_PATH");
+  const std::string_view listed = paths ? paths : "";
+  const std::string_view first = listed.substr(0, listed.find(':'));
+  const std::string folder = first.empty() ? SLICE_RUNNER_DRI_DIR : std::string(first);
+  return {"libGL.so.1", "libGLX_mesa.so.0", folder + "/swrast_dri.so"};
+#endif
+}
+
+}  // namespace app
