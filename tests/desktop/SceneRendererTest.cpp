@@ -198,6 +198,69 @@ TEST_F(SceneRendererTest, ABoxInsideABiggerOneIsHidden) {
   EXPECT_TRUE(IsReddish(Centre(Draw(world.scene()))));
 }
 
+// Renderers under one parent are culled as a group by a sphere kept from frame to frame: whatever
+// changes after a frame has been drawn, the next shows each part where it now is.
+struct GroupChange {
+  const char* name;
+  std::function<void(engine::Scene&)> change;
+};
+
+// A wall of red boxes under "wall", behind the camera; "holder" stands empty in front of it.
+void AddWallBehind(engine::Scene& scene) {
+  AddCamera(scene);
+  GameObject& wall = scene.CreateObject("wall");
+  wall.transform().SetPosition({0, 0, -20});
+  for (int i = 0; i < 8; ++i) {
+    GameObject& brick = scene.CreateObject("brick", &wall.transform());
+    brick.transform().SetLocalPosition({static_cast<float>(i) - 3.5f, 0, 0});
+    brick.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
+                                             std::make_shared<engine::Material>(Color::red()));
+  }
+  scene.CreateObject("holder").transform().SetPosition({0, 0, 5});
+}
+
+engine::Transform& FirstBrick(engine::Scene& scene) { return scene.Find("wall")->transform().GetChild(0); }
+
+class GroupCulling : public SceneRendererTest, public ::testing::WithParamInterface<GroupChange> {};
+
+TEST_P(GroupCulling, APartShowsWhereItIsAfterTheChange) {
+  World world(AddWallBehind);
+  ASSERT_TRUE(IsSky(Centre(Draw(world.scene()))));
+  GetParam().change(world.scene());
+  world.RunFor(1.0 / 60);
+  const Rgb8 centre = Centre(Draw(world.scene()));
+  EXPECT_TRUE(IsReddish(centre)) << centre.r << " " << centre.g << " " << centre.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GroupCulling,
+    ::testing::Values(
+        GroupChange{"APartMovesOutOfItsWallIntoView",
+                    [](engine::Scene& scene) { FirstBrick(scene).SetPosition({0, 0, 5}); }},
+        GroupChange{"TheWallMovesIntoView",
+                    [](engine::Scene& scene) { scene.Find("wall")->transform().SetPosition({0, 0, 5}); }},
+        GroupChange{"APartMovesToAParentInView",
+                    [](engine::Scene& scene) {
+                      // Not the first brick: the wall keeps its other bricks.
+                      scene.Find("wall")->transform().GetChild(3).SetParent(&scene.Find("holder")->transform(), false);
+                      scene.Find("holder")->transform().GetChild(0).SetLocalPosition({});
+                    }},
+        GroupChange{"APartIsAddedToTheWallInView",
+                    [](engine::Scene& scene) {
+                      GameObject& brick = scene.CreateObject("brick", &scene.Find("wall")->transform());
+                      brick.transform().SetPosition({0, 0, 5});
+                      brick.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
+                                                               std::make_shared<engine::Material>(Color::red()));
+                    }},
+        GroupChange{"EveryPartLeavesAndTheWallIsDestroyed",
+                    [](engine::Scene& scene) {
+                      engine::Transform& wall = scene.Find("wall")->transform();
+                      while (wall.childCount() > 0) wall.GetChild(0).SetParent(nullptr);
+                      scene.Destroy(*scene.Find("wall"));
+                      scene.Find("brick")->transform().SetPosition({0, 0, 5});
+                    }}),
+    [](const ::testing::TestParamInfo<GroupChange>& info) { return info.param.name; });
+
 TEST_F(SceneRendererTest, EachPartOfAModelShowsWhereItSitsWithPlusXToTheRight) {
   World world([](engine::Scene& scene) {
     AddCamera(scene);

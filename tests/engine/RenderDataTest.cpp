@@ -114,6 +114,19 @@ TEST(RenderRegistryTest, ListsOnlyEnabledRenderersOfActiveObjects) {
   EXPECT_EQ(Listed(scene), Sorted<MeshRenderer>({switchedOff, hidden}));
 }
 
+// A renderer enabled after a copy of the list was made leaves it out of date: the count says so.
+TEST(RenderRegistryTest, CountsEveryChangeToTheRenderersList) {
+  MeshRenderer* renderer = nullptr;
+  SceneFixture fixture([&](Scene& scene) { renderer = &scene.CreateObject("box").AddComponent<MeshRenderer>(); });
+  const RenderRegistry& registry = RenderRegistry::Of(fixture.scene());
+  const std::uint32_t listed = registry.rendererChanges();
+  renderer->SetEnabled(false);
+  EXPECT_NE(registry.rendererChanges(), listed);
+  const std::uint32_t unlisted = registry.rendererChanges();
+  renderer->SetEnabled(true);
+  EXPECT_NE(registry.rendererChanges(), unlisted);
+}
+
 // Removal moves the last entry into the gap; every later removal must still find its own entry.
 TEST(RenderRegistryTest, StaysExactThroughDestructionsAndDisablingInAnyOrder) {
   std::vector<MeshRenderer*> renderers;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "support/SceneFixture.h"
 
 using engine::GameObject;
@@ -165,4 +168,26 @@ TEST_F(TransformTest, AWatchedTransformLogsItsFirstChangeAfterEachClear) {
   brick.transform().WatchChanges(nullptr, 0);
   brick.transform().Translate({0, 1, 0});
   EXPECT_EQ(log.size(), 1u) << "no longer watched";
+}
+
+// Each local change of a child counts on its parent, whoever reads the change flags; the
+// grandchildren and the parent's own moves do not.
+TEST_F(TransformTest, AParentCountsTheChangesOfItsChildrenAndWhoTheyAre) {
+  GameObject& wall = Make("wall");
+  GameObject& brick = Make("brick", &wall);
+  GameObject& chip = Make("chip", &brick);
+  GameObject& other = Make("other");
+  const auto counted = [&wall](const std::function<void()>& change) {
+    const std::uint32_t before = wall.transform().childrenChanges();
+    change();
+    return wall.transform().childrenChanges() - before;
+  };
+  EXPECT_EQ(counted([&] { brick.transform().SetLocalPosition({1, 0, 0}); }), 1u);
+  EXPECT_EQ(counted([&] { brick.transform().SetLocalScale({2, 2, 2}); }), 1u);
+  EXPECT_EQ(counted([&] { brick.transform().SetLocalEulerAngles({0, 30, 0}); }), 1u);
+  EXPECT_EQ(counted([&] { brick.transform().SetPositionAndRotation({3, 0, 0}, Quaternion::Identity()); }), 1u);
+  EXPECT_EQ(counted([&] { chip.transform().SetLocalPosition({1, 0, 0}); }), 0u);
+  EXPECT_EQ(counted([&] { wall.transform().SetLocalPosition({0, 0, 5}); }), 0u);
+  EXPECT_GE(counted([&] { brick.transform().SetParent(&other.transform()); }), 1u);
+  EXPECT_GE(counted([&] { brick.transform().SetParent(&wall.transform()); }), 1u);
 }

@@ -19,8 +19,6 @@ Transform::Transform(GameObject& owner) : owner_(&owner) {}
 
 Transform::~Transform() = default;
 
-Transform* Transform::parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
-
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
   const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, localPoint);
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
@@ -61,7 +59,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     localPosition_ = position;
     localRotation_ = rotation;
   }
-  MarkChanged();
+  NoteLocalChange();
 }
 
 void Transform::Rotate(Vector3 eulerAngles) {
@@ -157,6 +155,11 @@ void Transform::FlagClearedBelow() {
   }
 }
 
+void Transform::NoteLocalChange() {
+  if (parent_) ++parent_->childrenChanges_;
+  MarkChanged();
+}
+
 void Transform::MarkChanged() {
   if (!holdsCleared_) return;
   holdsCleared_ = false;
@@ -167,6 +170,7 @@ void Transform::MarkChanged() {
 
 void Transform::AdoptChild(std::unique_ptr<GameObject> child) {
   child->transform_.parent_ = this;
+  ++childrenChanges_;
   if (child->transform_.holdsCleared_) FlagClearedBelow();
   children_.push_back(std::move(child));
 }
@@ -177,6 +181,7 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject& child) {
   assert(it != children_.end());
   std::unique_ptr<GameObject> released = std::move(*it);
   children_.erase(it);
+  ++childrenChanges_;
   released->transform_.parent_ = nullptr;
   return released;
 }

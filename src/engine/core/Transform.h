@@ -29,15 +29,15 @@ class Transform {
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalPosition(Vector3 position) {
     localPosition_ = position;
-    MarkChanged();
+    NoteLocalChange();
   }
   void SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation;
-    MarkChanged();
+    NoteLocalChange();
   }
   void SetLocalScale(Vector3 scale) {
     localScale_ = scale;
-    MarkChanged();
+    NoteLocalChange();
   }
   void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
 
@@ -52,6 +52,11 @@ class Transform {
   void WatchChanges(ChangeLog* log, std::uint32_t key);
   const ChangeLog* watcher() const { return changeLog_; }
   std::uint32_t watchKey() const { return changeKey_; }
+
+  // Counts the changes to the local poses of the children and to which children there are, so
+  // that a reader keeping what it worked out from them (the renderer's group bounds) sees it is
+  // out of date.
+  std::uint32_t childrenChanges() const { return childrenChanges_; }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -82,7 +87,7 @@ class Transform {
   void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
 
   // nullptr for an object at the top of the scene.
-  Transform* parent() const;
+  Transform* parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform& GetChild(int index) const;
@@ -99,6 +104,7 @@ class Transform {
   std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
   bool IsAncestorOf(const Transform& other) const;
   void MarkChanged();
+  void NoteLocalChange();
   void FlagClearedBelow();
 
   GameObject* owner_;
@@ -108,6 +114,7 @@ class Transform {
   // Set here and on every parent up once a flag at or below is cleared: marking a move skips
   // the subtrees without one, such as a runner's model, whose flags nobody reads or clears.
   bool holdsCleared_ = false;
+  std::uint32_t childrenChanges_ = 0;
   ChangeLog* changeLog_ = nullptr;
   std::uint32_t changeKey_ = 0;
   Vector3 localPosition_{};

@@ -33,8 +33,16 @@ void RenderRegistry::Erase(std::vector<T*>& list, T& item) {
   slot.index = RenderSlot::kUnlisted;
 }
 
-void RenderRegistry::Add(MeshRenderer& renderer) { Insert(renderers_, renderer); }
-void RenderRegistry::Remove(MeshRenderer& renderer) { Erase(renderers_, renderer); }
+void RenderRegistry::Add(MeshRenderer& renderer) {
+  Insert(renderers_, renderer);
+  ++rendererChanges_;
+}
+
+void RenderRegistry::Remove(MeshRenderer& renderer) {
+  Erase(renderers_, renderer);
+  ++rendererChanges_;
+}
+
 void RenderRegistry::Add(ParticleSystem& particles) { Insert(particleSystems_, particles); }
 void RenderRegistry::Remove(ParticleSystem& particles) { Erase(particleSystems_, particles); }
 void RenderRegistry::Add(ModelRenderer& model) { Insert(models_, model); }

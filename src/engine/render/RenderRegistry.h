@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -32,6 +33,9 @@ class RenderRegistry : public SceneSystem {
   const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
   const std::vector<ModelRenderer*>& models() const { return models_; }
   const std::vector<Animator*>& animators() const { return animators_; }
+  // Counts the changes to renderers(), so that a reader keeping what it worked out from the list
+  // sees it is out of date.
+  std::uint32_t rendererChanges() const { return rendererChanges_; }
 
   // Called by the drawables as they are enabled and disabled.
   void Add(MeshRenderer& renderer);
@@ -53,6 +57,7 @@ class RenderRegistry : public SceneSystem {
   static void Erase(std::vector<T*>& list, T& item);
 
   std::vector<MeshRenderer*> renderers_;
+  std::uint32_t rendererChanges_ = 0;
   std::vector<ParticleSystem*> particleSystems_;
   std::vector<ModelRenderer*> models_;
   std::vector<Animator*> animators_;

@@ -4,7 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/CornerQuad.h"
+#include "app/desktop/render/CornerOctagon.h"
 #include "app/desktop/render/ShaderSources.h"
 
 namespace app {
@@ -12,7 +12,7 @@ namespace app {
 BlobShadows::BlobShadows()
     : program_("blob shadows", kShadowVertexShader, kShadowFragmentShader), vertexArray_(MakeVertexArray()) {
   glBindVertexArray(vertexArray_.get());
-  corners_ = AttachCornerQuad();
+  corners_ = AttachCornerOctagon();
   glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
   for (GLuint attribute : {1u, 2u}) {
     glEnableVertexAttribArray(attribute);
@@ -31,7 +31,7 @@ void BlobShadows::Draw(const CameraView& view, const std::vector<ShadowBlob>& bl
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection()));
   instances_.Fill(blobs.data(), blobs.size() * sizeof(ShadowBlob));
   glBindVertexArray(vertexArray_.get());
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kCornerQuadVertices, static_cast<GLsizei>(blobs.size()));
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kCornerOctagonVertices, static_cast<GLsizei>(blobs.size()));
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/InstanceBatcher.h"
 #include "app/desktop/render/ParticleDrawer.h"
+#include "app/desktop/render/RendererGroups.h"
 #include "app/desktop/render/ShadowCasters.h"
 #include "app/desktop/render/WorldPose.h"
 #include "engine/core/GameObject.h"
@@ -19,17 +20,12 @@
 namespace app {
 namespace {
 
-// Half the diagonal of the scaled primitive's box: a sphere that holds it whatever its turn.
-float BoundingRadius(engine::PrimitiveMesh mesh, engine::Vector3 scale) {
-  return 0.5f * engine::Vector3::Scale(scene::UnitExtents(mesh), scale).Magnitude();
-}
-
 float LargestScale(engine::Vector3 scale) {
   return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
 
 // About the model's origin, so that it needs no centre of its own.
-float BoundingRadius(const engine::Model& model) {
+float ModelRadius(const engine::Model& model) {
   float radius = 0;
   for (const engine::ModelPart& part : model.parts) {
     radius = std::max(radius, part.position.Magnitude() + BoundingRadius(part.mesh, part.scale));
@@ -64,26 +60,44 @@ constexpr float kStandingHeight = 0.5f;
 constexpr float kModelShadowShare = 0.8f;
 constexpr float kModelDarkness = 0.55f;
 
+const engine::Transform& TransformOf(const engine::MeshRenderer& renderer) {
+  return renderer.gameObject().transform();
+}
+
 const engine::Material& MaterialOr(const engine::Material* material, const engine::Material& fallback) {
   return material ? *material : fallback;
 }
 
-void CollectRenderers(const engine::RenderRegistry& registry, const CameraView& view,
-                      const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
-  WorldPoseCache poses;
-  for (const engine::MeshRenderer* renderer : registry.renderers()) {
-    const WorldPose pose = poses.Of(renderer->transform());
+struct Collector {
+  const CameraView& view;
+  const engine::Material& fallback;
+  InstanceBatcher& batcher;
+  ShadowCasters& shadows;
+
+  void Renderer(const engine::MeshRenderer& renderer, const WorldPose& pose) const {
     const glm::vec3 centre = ToGlm(pose.position);
-    const float radius = BoundingRadius(renderer->mesh, pose.scale);
-    if (!view.Sees(centre, radius)) continue;
+    const float radius = BoundingRadius(renderer.mesh, pose.scale);
+    if (!view.Sees(centre, radius)) return;
     const float depth = view.Depth(centre);
     const float pixels = view.PixelRadius(radius, depth);
-    if (pixels < kUnseenBelowPixels) continue;
-    batcher.Add(CutFor(renderer->mesh, pixels), pose.Matrix(),
-                MaterialOr(renderer->sharedMaterial().get(), fallback), depth);
-    shadows.AddRenderer(*renderer, pose);
+    if (pixels < kUnseenBelowPixels) return;
+    batcher.Add(CutFor(renderer.mesh, pixels), pose.Matrix(), MaterialOr(renderer.sharedMaterial().get(), fallback),
+                depth);
+    shadows.AddRenderer(renderer, pose);
   }
-}
+
+  // A group whose sphere is out of view costs nothing more.
+  void Group(const RendererGroups::Group& group) const {
+    if (!group.parent) {
+      for (const engine::MeshRenderer* member : group.members) Renderer(*member, WorldPose::Of(TransformOf(*member)));
+      return;
+    }
+    const WorldPose parent = WorldPose::Of(*group.parent);
+    const engine::Vector3 centre = parent.position + parent.rotation * engine::Vector3::Scale(parent.scale, group.centre);
+    if (!view.Sees(ToGlm(centre), group.radius * LargestScale(parent.scale))) return;
+    for (const engine::MeshRenderer* member : group.members) Renderer(*member, parent.Child(TransformOf(*member)));
+  }
+};
 
 void CollectModels(const engine::RenderRegistry& registry, const CameraView& view,
                    const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
@@ -95,7 +109,7 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
     if (!renderer->model) continue;
     if (renderer->model.get() != lastModel) {
       lastModel = renderer->model.get();
-      modelRadius = BoundingRadius(*lastModel);
+      modelRadius = ModelRadius(*lastModel);
     }
     const WorldPose pose = poses.Of(renderer->transform());
     const glm::vec3 origin = ToGlm(pose.position);
@@ -117,9 +131,10 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
 
 }  // namespace
 
-void CollectMeshes(const engine::RenderRegistry& registry, const CameraView& view,
+void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& groups, const CameraView& view,
                    const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
-  CollectRenderers(registry, view, fallback, batcher, shadows);
+  const Collector collector{view, fallback, batcher, shadows};
+  for (const RendererGroups::Group& group : groups.Update(registry)) collector.Group(group);
   CollectModels(registry, view, fallback, batcher, shadows);
 }
 

@@ -4,7 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/CornerQuad.h"
+#include "app/desktop/render/CornerOctagon.h"
 #include "app/desktop/render/Fog.h"
 #include "app/desktop/render/ShaderSources.h"
 #include "app/desktop/render/WorldPose.h"
@@ -16,7 +16,7 @@ ParticleDrawer::ParticleDrawer()
     : program_("particles", kSpriteVertexShader, FoggedFragmentSource(kSpriteFragmentShader)),
       vertexArray_(MakeVertexArray()) {
   glBindVertexArray(vertexArray_.get());
-  corners_ = AttachCornerQuad();
+  corners_ = AttachCornerOctagon();
   glBindBuffer(GL_ARRAY_BUFFER, instances_.get());
   for (GLuint attribute : {1u, 2u}) {
     glEnableVertexAttribArray(attribute);
@@ -56,7 +56,7 @@ void ParticleDrawer::Draw(const CameraView& view) {
   SetFogUniforms(program_);
   instances_.Fill(sorted.data(), sorted.size() * sizeof(Sprite));
   glBindVertexArray(vertexArray_.get());
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kCornerQuadVertices, static_cast<GLsizei>(sorted.size()));
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kCornerOctagonVertices, static_cast<GLsizei>(sorted.size()));
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/desktop/render/ApplyAnimatedPoses.h"
 #include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/CollectDrawables.h"
+#include "app/desktop/render/RendererGroups.h"
 #include "app/desktop/render/RunnerLookup.h"
 #include "app/desktop/render/SceneLighting.h"
 #include "app/desktop/render/WorldPose.h"
@@ -99,7 +100,7 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   const engine::RenderRegistry& registry = engine::RenderRegistry::Of(scene);
   batcher_.Clear();
   shadowCasters_.Clear();
-  CollectMeshes(registry, view, fallbackMaterial_, batcher_, shadowCasters_);
+  CollectMeshes(registry, RendererGroups::Of(scene), view, fallbackMaterial_, batcher_, shadowCasters_);
   AddStandingShadows(scene);
   particles_.Clear();
   CollectParticles(registry, view, particles_);

@@ -53,7 +53,7 @@ void main() { fragColour = vec4(Fogged(vColour.rgb, vFromEye), vColour.a); }
 
 // Particles: round, soft-edged sprites facing the camera, one instance each (centre and size,
 // colour with its fade already in the alpha).
-inline constexpr std::string_view kSpriteVertexShader = R"(layout(location = 0) in vec2 aCorner;
+inline constexpr std::string_view kSpriteVertexShader = R"(layout(location = 0) in vec4 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColour;
 uniform mat4 uViewProjection;
@@ -64,8 +64,10 @@ out vec2 vCorner;
 out vec4 vColour;
 out vec3 vFromEye;
 void main() {
-  vec3 world = aCentreSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aCentreSize.w;
-  vCorner = aCorner;
+  // The octagon around the sprite's disc of radius 0.5.
+  vec2 corner = aCorner.xy + aCorner.zw * (1.0 - sqrt(0.5));
+  vec3 world = aCentreSize.xyz + (uRight * corner.x + uUp * corner.y) * aCentreSize.w;
+  vCorner = corner;
   vColour = aColour;
   vFromEye = world - uEye;
   gl_Position = uViewProjection * vec4(world, 1.0);
@@ -84,34 +86,39 @@ void main() {
 )";
 
 // Blob shadows, one instance each: a rounded rectangle on the ground (centre and darkness, half
-// size and the width of its soft edge), darkest inside and fading out at its rim.
-inline constexpr std::string_view kShadowVertexShader = R"(layout(location = 0) in vec2 aCorner;
+// size and the width of its soft edge), darkest inside and fading out at its rim. It is drawn in
+// an octagon whose cut corners touch its round ones; what stays the same over a blob is worked out
+// once a vertex.
+inline constexpr std::string_view kShadowVertexShader = R"(layout(location = 0) in vec4 aCorner;
 layout(location = 1) in vec4 aCentreDarkness;
 layout(location = 2) in vec4 aHalfSoftness;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
-flat out vec2 vHalf;
-flat out float vSoftness;
+flat out vec2 vStraight;
+flat out float vCorner;
+flat out float vPerSoftness;
 flat out float vDarkness;
 void main() {
-  vLocal = aCorner * 2.0 * aHalfSoftness.xy;
-  vHalf = aHalfSoftness.xy;
-  vSoftness = max(aHalfSoftness.z, 1e-3);
+  vec2 halfSize = aHalfSoftness.xy;
+  vCorner = min(halfSize.x, halfSize.y);
+  vLocal = aCorner.xy * 2.0 * halfSize + aCorner.zw * (2.0 - sqrt(2.0)) * vCorner;
+  vStraight = halfSize - vec2(vCorner);
+  vPerSoftness = 1.0 / max(aHalfSoftness.z, 1e-3);
   vDarkness = aCentreDarkness.w;
   gl_Position = uViewProjection * vec4(aCentreDarkness.xyz + vec3(vLocal.x, 0.0, vLocal.y), 1.0);
 }
 )";
 
 inline constexpr std::string_view kShadowFragmentShader = R"(in vec2 vLocal;
-flat in vec2 vHalf;
-flat in float vSoftness;
+flat in vec2 vStraight;
+flat in float vCorner;
+flat in float vPerSoftness;
 flat in float vDarkness;
 out vec4 fragColour;
 void main() {
-  float corner = min(vHalf.x, vHalf.y);
-  vec2 q = abs(vLocal) - (vHalf - vec2(corner));
-  float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner;
-  fragColour = vec4(0.0, 0.0, 0.0, vDarkness * smoothstep(0.0, 1.0, -outside / vSoftness));
+  vec2 q = abs(vLocal) - vStraight;
+  float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vCorner;
+  fragColour = vec4(0.0, 0.0, 0.0, vDarkness * smoothstep(0.0, 1.0, -outside * vPerSoftness));
 }
 )";
 
