@@ -1,10 +1,10 @@
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "app/desktop/gl/FramePixels.h"
 #include "app/desktop/gl/GlHandle.h"
@@ -53,18 +53,19 @@ std::uint8_t GreenAfterClear() {
   return green;
 }
 
-TEST_F(DesktopViewTest, TheViewOpenedAlongsideIsThisThreadsToDrawWith) {
-  std::thread::id ranOn;
+TEST_F(DesktopViewTest, TheLevelIsBuiltFirstThenTheViewOpensReadyToDrawWith) {
+  bool contextWhileBuilding = true;
   const std::unique_ptr<app::DesktopView> view =
-      app::OpenViewWhile(settings_, [&ranOn] { ranOn = std::this_thread::get_id(); });
-  EXPECT_EQ(ranOn, std::this_thread::get_id()) << "the level is built on the game's own thread";
+      app::OpenViewAfter(settings_, [&] { contextWhileBuilding = SDL_GL_GetCurrentContext() != nullptr; });
+  EXPECT_FALSE(contextWhileBuilding) << "the window opened before the level was built";
   ASSERT_NE(glGetString(GL_VERSION), nullptr) << "no context current here";
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 
-TEST_F(DesktopViewTest, AFailureMeanwhileComesOutAndLeavesNothingOpen) {
-  EXPECT_THROW(app::OpenViewWhile(settings_, [] { throw std::runtime_error("no level"); }), std::runtime_error);
-  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(settings_, [] {});
+TEST_F(DesktopViewTest, AFailureBuildingTheLevelComesOutAndOpensNoWindow) {
+  EXPECT_THROW(app::OpenViewAfter(settings_, [] { throw std::runtime_error("no level"); }), std::runtime_error);
+  EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+  const std::unique_ptr<app::DesktopView> view = app::OpenViewAfter(settings_, [] {});
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 

@@ -253,7 +253,10 @@ TEST(WindowMouse, AClickStartsTheLevelAndAHeldDragRunsIt) {
       " timeout 60 xdotool search --sync --name 'Slice Runner' windowfocus --sync %1"
       " mousemove --window %1 270 775 click 1 sleep 9"
       " mousemove --window %1 270 600 mousedown 1 sleep 0.5 mousemove --window %1 200 600 sleep 2"
-      " key k sleep 1 mouseup 1 key Escape";
+      " key k sleep 1 mouseup 1"
+      // Esc through the keyboard device, not sent to the window: the game closes its window on the
+      // key's press, before a release sent to that window would arrive.
+      " && DISPLAY=" + display.name() + " xdotool key Escape";
   EXPECT_EQ(std::system(player.c_str()), 0) << "xdotool could not play";
   EXPECT_EQ(testing_support::WaitForExit(game, std::chrono::seconds(30)), 0)
       << "Esc must end the game cleanly";

@@ -33,7 +33,7 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       // The size asked for, until the window says what it got.
       services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
       application_(Routed(settings_, services_.Links()), settings_.seed),
-      view_(OpenViewWhile(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
+      view_(OpenViewAfter(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
                                          settings_.fullscreen},
                           [&] {
                             driver_ = PlayDriver::Launch(application_, std::move(levelScene), store,

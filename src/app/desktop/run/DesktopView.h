@@ -18,10 +18,9 @@ struct DesktopView {
   UiRenderer uiRenderer;
 };
 
-// Opens the view on a thread of its own while meanwhile runs on this one (the game builds its level
-// there, untouched by either), then hands the view's GL context over to this thread. Where there
-// are no threads, or a browser's context must stay on its own thread, it opens the view after
-// meanwhile, here. Throws what either throws, meanwhile's first.
-std::unique_ptr<DesktopView> OpenViewWhile(const WindowSettings& settings, const std::function<void()>& meanwhile);
+// Runs first (the game builds its level there), then opens the view, all on this thread: Xlib
+// and SDL's video are not safe to share between threads, and the GL driver's libraries are
+// already loading on their own meanwhile (GlDriverWarmUp). A failure in first opens no window.
+std::unique_ptr<DesktopView> OpenViewAfter(const WindowSettings& settings, const std::function<void()>& first);
 
 }  // namespace app

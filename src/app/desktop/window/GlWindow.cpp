@@ -115,12 +115,6 @@ SDL_Point GlWindow::drawableSize() const {
   return size;
 }
 
-void GlWindow::MakeCurrent() {
-  if (SDL_GL_MakeCurrent(window_, context_) != 0) Fail(std::string("cannot take over ") + kContextName);
-}
-
-void GlWindow::Release() { SDL_GL_MakeCurrent(window_, nullptr); }
-
 void GlWindow::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -56,10 +56,6 @@ class GlWindow {
   bool vsync() const { return vsync_; }
   void ToggleFullscreen();
   void Present() { SDL_GL_SwapWindow(window_); }
-  // Makes the context current on the calling thread, which then alone may use it.
-  void MakeCurrent();
-  // Leaves the context current on no thread, for another to make it its own.
-  void Release();
 
  private:
   SDL_Window* window_ = nullptr;
