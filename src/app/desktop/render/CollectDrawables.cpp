@@ -60,10 +60,6 @@ constexpr float kStandingHeight = 0.5f;
 constexpr float kModelShadowShare = 0.8f;
 constexpr float kModelDarkness = 0.55f;
 
-const engine::Transform& TransformOf(const engine::MeshRenderer& renderer) {
-  return renderer.gameObject().transform();
-}
-
 const engine::Material& MaterialOr(const engine::Material* material, const engine::Material& fallback) {
   return material ? *material : fallback;
 }

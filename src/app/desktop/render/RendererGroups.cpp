@@ -14,10 +14,6 @@
 namespace app {
 namespace {
 
-const engine::Transform& TransformOf(const engine::MeshRenderer& renderer) {
-  return renderer.gameObject().transform();
-}
-
 // Works the group's sphere out from its members' local poses; false when a member has left the
 // parent, so the groups no longer say who belongs where.
 bool Bound(RendererGroups::Group& group) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,5 +55,10 @@ class RendererGroups final : public engine::SceneSystem {
 
 // Half the diagonal of the scaled primitive's box: a sphere that holds it whatever its turn.
 float BoundingRadius(engine::PrimitiveMesh mesh, engine::Vector3 scale);
+
+// A renderer's transform without the call through Component, on the per-frame path.
+inline const engine::Transform& TransformOf(const engine::MeshRenderer& renderer) {
+  return renderer.gameObject().transform();
+}
 
 }  // namespace app
