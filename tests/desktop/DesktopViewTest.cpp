@@ -53,19 +53,43 @@ std::uint8_t GreenAfterClear() {
   return green;
 }
 
-TEST_F(DesktopViewTest, TheLevelIsBuiltFirstThenTheViewOpensReadyToDrawWith) {
+// Whether any window SDL has open is on screen.
+bool AnyWindowShown() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) return true;
+  }
+  return false;
+}
+
+TEST_F(DesktopViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThenTheViewIsReadyHere) {
+  app::WindowSettings shown = settings_;
+  shown.hidden = false;
   bool contextWhileBuilding = true;
-  const std::unique_ptr<app::DesktopView> view =
-      app::OpenViewAfter(settings_, [&] { contextWhileBuilding = SDL_GL_GetCurrentContext() != nullptr; });
-  EXPECT_FALSE(contextWhileBuilding) << "the window opened before the level was built";
-  ASSERT_NE(glGetString(GL_VERSION), nullptr) << "no context current here";
+  bool shownWhileBuilding = true;
+  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(shown, [&] {
+    contextWhileBuilding = SDL_GL_GetCurrentContext() != nullptr;
+    shownWhileBuilding = AnyWindowShown();
+  });
+  EXPECT_FALSE(contextWhileBuilding) << "the context stayed here instead of going to the renderers";
+  EXPECT_FALSE(shownWhileBuilding) << "the window showed before the level was built";
+  ASSERT_NE(view->renderers, nullptr);
+  EXPECT_TRUE(SDL_GetWindowFlags(view->window.get()) & SDL_WINDOW_SHOWN);
+  ASSERT_NE(glGetString(GL_VERSION), nullptr) << "the context did not come back";
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 
-TEST_F(DesktopViewTest, AFailureBuildingTheLevelComesOutAndOpensNoWindow) {
-  EXPECT_THROW(app::OpenViewAfter(settings_, [] { throw std::runtime_error("no level"); }), std::runtime_error);
+TEST_F(DesktopViewTest, HiddenSettingsKeepTheWindowHidden) {
+  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(settings_, [] {});
+  EXPECT_FALSE(SDL_GetWindowFlags(view->window.get()) & SDL_WINDOW_SHOWN);
+}
+
+TEST_F(DesktopViewTest, AFailureBuildingTheLevelComesOutAndTheNextViewStillOpens) {
+  app::WindowSettings shown = settings_;
+  shown.hidden = false;
+  EXPECT_THROW(app::OpenViewWhile(shown, [] { throw std::runtime_error("no level"); }), std::runtime_error);
   EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-  const std::unique_ptr<app::DesktopView> view = app::OpenViewAfter(settings_, [] {});
+  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(settings_, [] {});
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 

@@ -33,7 +33,7 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
       // The size asked for, until the window says what it got.
       services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
       application_(Routed(settings_, services_.Links()), settings_.seed),
-      view_(OpenViewAfter(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
+      view_(OpenViewWhile(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
                                          settings_.fullscreen},
                           [&] {
                             driver_ = PlayDriver::Launch(application_, std::move(levelScene), store,
@@ -91,8 +91,8 @@ void DesktopRun::Frame(double delta, double realDelta) {
 
 void DesktopRun::Draw() {
   const SDL_Point size = view_->window.drawableSize();
-  view_->sceneRenderer.Draw(application_.scene(), size.x, size.y);
-  view_->uiRenderer.Draw(application_.scene(), size.x, size.y);
+  view_->renderers->scene.Draw(application_.scene(), size.x, size.y);
+  view_->renderers->ui.Draw(application_.scene(), size.x, size.y);
   if (services_.screenCapture.hasPending())
     services_.screenCapture.WritePending(ReadFramePixels(size.x, size.y));
   view_->window.Present();

@@ -56,7 +56,7 @@ class DesktopRun {
   // run is over. False once it is over. For a host that calls the loop itself (the browser).
   bool Step();
   const FrameStats& frameStats() const { return stats_; }
-  const engine::UiTypefaces& typefaces() const { return view_->uiRenderer.typefaces(); }
+  const engine::UiTypefaces& typefaces() const { return view_->renderers->ui.typefaces(); }
   const PlayDriver& driver() const { return *driver_; }
   engine::Application& application() { return application_; }
   // Seconds since the launch on the game's frame clock.
@@ -81,7 +81,8 @@ class DesktopRun {
   DesktopServices services_;
   engine::Application application_;
   std::unique_ptr<PlayDriver> driver_;
-  // Opened on a thread of its own while the level is built here, then handed over to this one.
+  // Opened first; its renderers are made with its context on a thread of their own while the level
+  // is built here.
   std::unique_ptr<DesktopView> view_;
   WindowEvents events_;
   FrameStats stats_;

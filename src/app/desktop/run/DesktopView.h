@@ -9,18 +9,29 @@
 
 namespace app {
 
+// What draws the game into the window: the 3D world and the UI over it. Needs the window's
+// context current on the thread that makes it.
+struct DesktopRenderers {
+  DesktopRenderers();
+
+  SceneRenderer scene;
+  UiRenderer ui;
+};
+
 // The window, its GL context and the renderers that draw the game into it.
 struct DesktopView {
   explicit DesktopView(const WindowSettings& settings);
 
   GlWindow window;
-  SceneRenderer sceneRenderer;
-  UiRenderer uiRenderer;
+  std::unique_ptr<DesktopRenderers> renderers;
 };
 
-// Runs first (the game builds its level there), then opens the view, all on this thread: Xlib
-// and SDL's video are not safe to share between threads, and the GL driver's libraries are
-// already loading on their own meanwhile (GlDriverWarmUp). A failure in first opens no window.
-std::unique_ptr<DesktopView> OpenViewAfter(const WindowSettings& settings, const std::function<void()>& first);
+// Opens the window hidden, then runs build here (the game builds its level there) while the
+// renderers are made with the window's context on a thread of their own: their shaders and fonts
+// take about as long as the level. Xlib and SDL's video stay on this thread; only the context is
+// lent out, and it is current here again when this returns, with the window shown unless the
+// settings hide it. A failure in build or in the renderers comes out here and shows no window.
+// Where no thread can be had (the browser), the renderers are made here after build.
+std::unique_ptr<DesktopView> OpenViewWhile(const WindowSettings& settings, const std::function<void()>& build);
 
 }  // namespace app

@@ -115,6 +115,12 @@ SDL_Point GlWindow::drawableSize() const {
   return size;
 }
 
+void GlWindow::TakeContext() {
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) Fail("cannot make the window's OpenGL context current");
+}
+
+void GlWindow::ReleaseContext() { SDL_GL_MakeCurrent(window_, nullptr); }
+
 void GlWindow::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

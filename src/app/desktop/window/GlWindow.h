@@ -56,6 +56,12 @@ class GlWindow {
   bool vsync() const { return vsync_; }
   void ToggleFullscreen();
   void Present() { SDL_GL_SwapWindow(window_); }
+  // Shows a window opened hidden.
+  void Show() { SDL_ShowWindow(window_); }
+  // Makes the context current on the calling thread; throws SdlError when it cannot be.
+  void TakeContext();
+  // Leaves the calling thread without a current context, so that another thread may take it.
+  void ReleaseContext();
 
  private:
   SDL_Window* window_ = nullptr;
