@@ -14,26 +14,31 @@ WindowSettings Hidden(WindowSettings settings) {
   return settings;
 }
 
-// Takes the lent context back on this thread when it goes, however the building ended.
+// Takes the lent context back on this thread when a failure leaves before it is back, so that
+// what was made is let go of with its context current.
 class ContextReturn {
  public:
-  explicit ContextReturn(GlWindow& window) : window_(window) {}
+  explicit ContextReturn(GlWindow& window) : window_(window), failures_(std::uncaught_exceptions()) {}
   ContextReturn(const ContextReturn&) = delete;
   ContextReturn& operator=(const ContextReturn&) = delete;
   ~ContextReturn() {
+    if (std::uncaught_exceptions() == failures_) return;
     try {
       window_.TakeContext();
     } catch (const SdlError&) {
-      // Only on the way out of a failure, which is reported instead.
+      // The failure on its way out is the one to report.
     }
   }
 
  private:
   GlWindow& window_;
+  int failures_;
 };
 
-std::unique_ptr<DesktopRenderers> MakeRenderersWhile(GlWindow& window, const std::function<void()>& build) {
 #ifndef __EMSCRIPTEN__
+// Makes the renderers with the window's context on a thread of their own while build runs here.
+// None, with build not run, where no thread can be had.
+std::unique_ptr<DesktopRenderers> MakeRenderersElsewhereWhile(GlWindow& window, const std::function<void()>& build) {
   std::unique_ptr<DesktopRenderers> renderers;
   std::exception_ptr failure;
   {
@@ -51,17 +56,25 @@ std::unique_ptr<DesktopRenderers> MakeRenderersWhile(GlWindow& window, const std
         window.ReleaseContext();
       });
     } catch (const std::system_error&) {
-      // No threads here: built one after the other below.
+      window.TakeContext();
+      return nullptr;
     }
-    if (maker.joinable()) {
-      build();
-      maker.join();
-    }
+    build();
+    maker.join();
   }
+  window.TakeContext();
   if (failure) std::rethrow_exception(failure);
-  if (renderers) return renderers;
+  return renderers;
+}
 #endif
+
+std::unique_ptr<DesktopRenderers> MakeRenderersWhile(GlWindow& window, const std::function<void()>& build) {
+#ifdef __EMSCRIPTEN__
   // The browser's WebGL context belongs to the page's thread.
+  static_cast<void>(window);
+#else
+  if (auto renderers = MakeRenderersElsewhereWhile(window, build)) return renderers;
+#endif
   build();
   return std::make_unique<DesktopRenderers>();
 }
