@@ -67,29 +67,38 @@ TEST_F(DesktopViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThen
   shown.hidden = false;
   bool contextWhileBuilding = true;
   bool shownWhileBuilding = true;
-  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(shown, [&] {
+  app::DesktopView view(shown);
+  EXPECT_FALSE(AnyWindowShown()) << "the window showed before its renderers were made";
+  view.MakeRenderersWhile([&] {
     contextWhileBuilding = SDL_GL_GetCurrentContext() != nullptr;
     shownWhileBuilding = AnyWindowShown();
   });
   EXPECT_FALSE(contextWhileBuilding) << "the context stayed here instead of going to the renderers";
   EXPECT_FALSE(shownWhileBuilding) << "the window showed before the level was built";
-  ASSERT_NE(view->renderers, nullptr);
-  EXPECT_TRUE(SDL_GetWindowFlags(view->window.get()) & SDL_WINDOW_SHOWN);
+  ASSERT_NE(view.renderers, nullptr);
+  EXPECT_TRUE(SDL_GetWindowFlags(view.window.get()) & SDL_WINDOW_SHOWN);
   ASSERT_NE(glGetString(GL_VERSION), nullptr) << "the context did not come back";
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 
 TEST_F(DesktopViewTest, HiddenSettingsKeepTheWindowHidden) {
-  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(settings_, [] {});
-  EXPECT_FALSE(SDL_GetWindowFlags(view->window.get()) & SDL_WINDOW_SHOWN);
+  app::DesktopView view(settings_);
+  view.MakeRenderersWhile([] {});
+  EXPECT_FALSE(SDL_GetWindowFlags(view.window.get()) & SDL_WINDOW_SHOWN);
 }
 
 TEST_F(DesktopViewTest, AFailureBuildingTheLevelComesOutAndTheNextViewStillOpens) {
   app::WindowSettings shown = settings_;
   shown.hidden = false;
-  EXPECT_THROW(app::OpenViewWhile(shown, [] { throw std::runtime_error("no level"); }), std::runtime_error);
+  {
+    app::DesktopView failed(shown);
+    EXPECT_THROW(failed.MakeRenderersWhile([] { throw std::runtime_error("no level"); }), std::runtime_error);
+    EXPECT_FALSE(SDL_GetWindowFlags(failed.window.get()) & SDL_WINDOW_SHOWN);
+    EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr) << "the context did not come back after the failure";
+  }
   EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-  const std::unique_ptr<app::DesktopView> view = app::OpenViewWhile(settings_, [] {});
+  app::DesktopView view(settings_);
+  view.MakeRenderersWhile([] {});
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 

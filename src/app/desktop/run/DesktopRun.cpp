@@ -30,18 +30,24 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
       driverWarmUp_(GlDriverLibraries([](const char* name) -> const char* { return std::getenv(name); })),
+      view_(std::make_unique<DesktopView>(
+          WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen})),
       // The size asked for, until the window says what it got.
       services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
       application_(Routed(settings_, services_.Links()), settings_.seed),
-      view_(OpenViewWhile(WindowSettings{"Slice Runner", settings_.width, settings_.height, false,
-                                         settings_.fullscreen},
-                          [&] {
-                            driver_ = PlayDriver::Launch(application_, std::move(levelScene), store,
-                                                         services_.keyboard, std::move(settings_.script),
-                                                         settings_.autopilotLevels);
-                          })),
+      driver_(LaunchWhileRenderersAreMade(store, std::move(levelScene))),
       events_(view_->window, services_, application_) {
   services_.analytics.Pass();
+}
+
+std::unique_ptr<PlayDriver> DesktopRun::LaunchWhileRenderersAreMade(engine::SettingsStore& store,
+                                                                    engine::SceneBuilder levelScene) {
+  std::unique_ptr<PlayDriver> driver;
+  view_->MakeRenderersWhile([&] {
+    driver = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
+                                std::move(settings_.script), settings_.autopilotLevels);
+  });
+  return driver;
 }
 
 bool DesktopRun::Finished() const {

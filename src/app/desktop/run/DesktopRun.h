@@ -68,6 +68,8 @@ class DesktopRun {
   // One frame advancing the game by delta, realDelta seconds after the last one began.
   void Frame(double delta, double realDelta);
   void Draw();
+  // Builds the level while the view's renderers are made.
+  std::unique_ptr<PlayDriver> LaunchWhileRenderersAreMade(engine::SettingsStore& store, engine::SceneBuilder levelScene);
 
   DesktopSettings settings_;
   SdlSession sdl_;
@@ -75,15 +77,15 @@ class DesktopRun {
   // After SDL's start, which loads a library of its own: loading waits for loading.
   GlDriverWarmUp driverWarmUp_;
   SdlVideo video_;
+  // Opened before the sound, whose library loads meanwhile; its renderers are made with its context
+  // on a thread of their own while the level is built here.
+  std::unique_ptr<DesktopView> view_;
   // Started after the first frame, as finding controllers takes a while; declared before the
   // rumble that may hold one, which must let go of it first.
   std::optional<SdlControllers> controllers_;
   DesktopServices services_;
   engine::Application application_;
   std::unique_ptr<PlayDriver> driver_;
-  // Opened first; its renderers are made with its context on a thread of their own while the level
-  // is built here.
-  std::unique_ptr<DesktopView> view_;
   WindowEvents events_;
   FrameStats stats_;
   // Seconds since the launch on the game's frame clock, which the script's times count.

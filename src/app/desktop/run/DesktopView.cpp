@@ -68,7 +68,7 @@ std::unique_ptr<DesktopRenderers> MakeRenderersElsewhereWhile(GlWindow& window, 
 }
 #endif
 
-std::unique_ptr<DesktopRenderers> MakeRenderersWhile(GlWindow& window, const std::function<void()>& build) {
+std::unique_ptr<DesktopRenderers> RenderersMadeWhile(GlWindow& window, const std::function<void()>& build) {
 #ifdef __EMSCRIPTEN__
   // The browser's WebGL context belongs to the page's thread.
   static_cast<void>(window);
@@ -83,13 +83,11 @@ std::unique_ptr<DesktopRenderers> MakeRenderersWhile(GlWindow& window, const std
 
 DesktopRenderers::DesktopRenderers() : ui(UiFontFile(false), UiFontFile(true)) {}
 
-DesktopView::DesktopView(const WindowSettings& settings) : window(settings) {}
+DesktopView::DesktopView(const WindowSettings& settings) : window(Hidden(settings)), shown_(!settings.hidden) {}
 
-std::unique_ptr<DesktopView> OpenViewWhile(const WindowSettings& settings, const std::function<void()>& build) {
-  auto view = std::make_unique<DesktopView>(Hidden(settings));
-  view->renderers = MakeRenderersWhile(view->window, build);
-  if (!settings.hidden) view->window.Show();
-  return view;
+void DesktopView::MakeRenderersWhile(const std::function<void()>& build) {
+  renderers = RenderersMadeWhile(window, build);
+  if (shown_) window.Show();
 }
 
 }  // namespace app

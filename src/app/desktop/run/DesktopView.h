@@ -18,20 +18,26 @@ struct DesktopRenderers {
   UiRenderer ui;
 };
 
-// The window, its GL context and the renderers that draw the game into it.
-struct DesktopView {
+// The window, its GL context and the renderers that draw the game into it. The window opens
+// hidden, and shows once the renderers are made.
+class DesktopView {
+ public:
   explicit DesktopView(const WindowSettings& settings);
 
-  GlWindow window;
-  std::unique_ptr<DesktopRenderers> renderers;
-};
+  // Runs build here (the game builds its level there) while the renderers are made with the
+  // window's context on a thread of their own: their shaders and fonts take about as long as the
+  // level. Xlib and SDL's video stay on this thread; only the context is lent out, and it is
+  // current here again on return, with the window shown unless the settings hide it. A failure in
+  // build or in the renderers comes out here and shows no window. Where no thread can be had (the
+  // browser), the renderers are made here after build.
+  void MakeRenderersWhile(const std::function<void()>& build);
 
-// Opens the window hidden, then runs build here (the game builds its level there) while the
-// renderers are made with the window's context on a thread of their own: their shaders and fonts
-// take about as long as the level. Xlib and SDL's video stay on this thread; only the context is
-// lent out, and it is current here again when this returns, with the window shown unless the
-// settings hide it. A failure in build or in the renderers comes out here and shows no window.
-// Where no thread can be had (the browser), the renderers are made here after build.
-std::unique_ptr<DesktopView> OpenViewWhile(const WindowSettings& settings, const std::function<void()>& build);
+  GlWindow window;
+  // None until MakeRenderersWhile.
+  std::unique_ptr<DesktopRenderers> renderers;
+
+ private:
+  bool shown_;
+};
 
 }  // namespace app
