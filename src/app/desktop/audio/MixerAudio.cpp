@@ -25,7 +25,7 @@ MixerAudio::MixerAudio(const std::vector<engine::AudioClip>& clips, std::ostream
     diagnostics << "slice-runner: no sound: " << error.what() << '\n';
     return;
   }
-  owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), nullptr);
+  owners_.assign(static_cast<std::size_t>(device_->mixer().allocateChannels(-1)), nullptr);
   ahead_ = std::make_unique<ClipsAhead>(clips, device_->sampleRate(), device_->channels());
 }
 
@@ -37,15 +37,16 @@ void MixerAudio::Play(const engine::AudioSource& source) {
   Mix_Chunk* chunk = ChunkFor(*source.clip).get();
   if (!chunk) return;
   const int channel = ChannelFor(source);
-  Mix_Volume(channel, MixerVolume(source.volume));
-  // Playing on a busy channel replaces its sound, so a source played again starts over.
-  Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+  const MixerLibrary& mixer = device_->mixer();
+  mixer.volume(channel, MixerVolume(source.volume));
+  // Playing on a busy channel replaces its sound, so a source played again starts over; no time limit.
+  mixer.playChannelTimed(channel, chunk, source.loop ? -1 : 0, -1);
 }
 
 void MixerAudio::Stop(const engine::AudioSource& source) {
   const int channel = ChannelOf(source);
   if (channel == kNoChannel) return;
-  Mix_HaltChannel(channel);
+  device_->mixer().haltChannel(channel);
   owners_[static_cast<std::size_t>(channel)] = nullptr;
 }
 
@@ -55,7 +56,7 @@ void MixerAudio::SynthesiseAhead() {
 
 const MixerChunk& MixerAudio::ChunkFor(const engine::AudioClip& clip) {
   if (auto found = chunks_.find(clip.name); found != chunks_.end()) return found->second;
-  return chunks_.try_emplace(clip.name, ahead_->Take(clip)).first->second;
+  return chunks_.try_emplace(clip.name, device_->mixer(), ahead_->Take(clip)).first->second;
 }
 
 int MixerAudio::ChannelOf(const engine::AudioSource& source) const {
@@ -69,12 +70,12 @@ int MixerAudio::ChannelFor(const engine::AudioSource& source) {
   if (const int own = ChannelOf(source); own != kNoChannel) return own;
   int channel = 0;
   while (channel < static_cast<int>(owners_.size()) && owners_[static_cast<std::size_t>(channel)] &&
-         Mix_Playing(channel)) {
+         device_->mixer().playing(channel)) {
     ++channel;
   }
   if (channel == static_cast<int>(owners_.size())) {
     owners_.resize(std::max<std::size_t>(1, owners_.size() * 2), nullptr);
-    Mix_AllocateChannels(static_cast<int>(owners_.size()));
+    device_->mixer().allocateChannels(static_cast<int>(owners_.size()));
   }
   owners_[static_cast<std::size_t>(channel)] = &source;
   return channel;

@@ -12,10 +12,11 @@ std::vector<std::int16_t> MixerFrames(const std::vector<std::int16_t>& mono, int
   return frames;
 }
 
-MixerChunk::MixerChunk(std::vector<std::int16_t> frames) : frames_(std::move(frames)) {
+MixerChunk::MixerChunk(const MixerLibrary& mixer, std::vector<std::int16_t> frames)
+    : frames_(std::move(frames)), chunk_(nullptr, FreeChunk{mixer.freeChunk}) {
   if (frames_.empty()) return;
-  chunk_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(frames_.data()),
-                                 static_cast<Uint32>(frames_.size() * sizeof(std::int16_t))));
+  chunk_.reset(mixer.quickLoadRaw(reinterpret_cast<Uint8*>(frames_.data()),
+                                  static_cast<Uint32>(frames_.size() * sizeof(std::int16_t))));
 }
 
 }  // namespace app

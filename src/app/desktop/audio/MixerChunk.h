@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include "app/desktop/audio/MixerLibrary.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,14 +15,15 @@ std::vector<std::int16_t> MixerFrames(const std::vector<std::int16_t>& mono, int
 // the frames, so both live and die together.
 class MixerChunk {
  public:
-  explicit MixerChunk(std::vector<std::int16_t> frames);
+  MixerChunk(const MixerLibrary& mixer, std::vector<std::int16_t> frames);
 
   // Null for a clip without samples: there is nothing to play.
   Mix_Chunk* get() const { return chunk_.get(); }
 
  private:
   struct FreeChunk {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    decltype(&Mix_FreeChunk) free;
+    void operator()(Mix_Chunk* chunk) const { free(chunk); }
   };
 
   std::vector<std::int16_t> frames_;

@@ -1,7 +1,6 @@
 #include "app/desktop/audio/MixerDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <string>
 
@@ -20,23 +19,23 @@ constexpr int kBufferFrames = 512;
 MixerDevice::MixerDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     throw SdlError(std::string("cannot start SDL's audio: ") + SDL_GetError());
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
+  if (mixer_.openAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw SdlError("cannot open the audio device: " + reason);
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&sampleRate_, &format, &channels_);
+  mixer_.querySpec(&sampleRate_, &format, &channels_);
   if (format != AUDIO_S16SYS) {
-    Mix_CloseAudio();
+    mixer_.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw SdlError("the audio device does not take 16-bit samples");
   }
 }
 
 MixerDevice::~MixerDevice() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mixer_.haltChannel(-1);
+  mixer_.closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

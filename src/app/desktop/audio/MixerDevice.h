@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/desktop/audio/MixerLibrary.h"
+
 namespace app {
 
 // SDL's audio subsystem with SDL_mixer's output open on it, 16-bit, for as long as it lives.
@@ -14,8 +16,10 @@ class MixerDevice {
   // What the device settled on, which chunks must match.
   int sampleRate() const { return sampleRate_; }
   int channels() const { return channels_; }
+  const MixerLibrary& mixer() const { return mixer_; }
 
  private:
+  MixerLibrary mixer_;
   int sampleRate_ = 0;
   int channels_ = 0;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
+#include "app/desktop/audio/MixerLibrary.h"
 #include "app/desktop/gl/FramePixels.h"
 #include "app/play/FrameClock.h"
 
@@ -20,6 +22,15 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+// The GL driver's libraries, which the window needs first, then the sound's, which the game's
+// services need once the window is open.
+std::vector<std::string> LibrariesToLoadAhead() {
+  std::vector<std::string> libraries =
+      GlDriverLibraries([](const char* name) -> const char* { return std::getenv(name); });
+  if (*MixerLibraryName() != '\0') libraries.emplace_back(MixerLibraryName());
+  return libraries;
+}
+
 engine::Services Routed(const DesktopSettings& settings, engine::Services links) {
   return settings.routeServices ? settings.routeServices(links) : links;
 }
@@ -29,7 +40,7 @@ engine::Services Routed(const DesktopSettings& settings, engine::Services links)
 DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
-      driverWarmUp_(GlDriverLibraries([](const char* name) -> const char* { return std::getenv(name); })),
+      driverWarmUp_(LibrariesToLoadAhead()),
       view_(std::make_unique<DesktopView>(
           WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen})),
       // The size asked for, until the window says what it got.

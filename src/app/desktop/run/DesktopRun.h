@@ -73,8 +73,9 @@ class DesktopRun {
 
   DesktopSettings settings_;
   SdlSession sdl_;
-  // The GL driver loads on its thread while SDL's video starts; the window then finds it loaded.
-  // After SDL's start, which loads a library of its own: loading waits for loading.
+  // The GL driver and then the sound's library load on its thread while SDL's video starts; the
+  // window and then the sound find them loaded. After SDL's start, which loads a library of its
+  // own: loading waits for loading.
   GlDriverWarmUp driverWarmUp_;
   SdlVideo video_;
   // Opened before the sound, whose library loads meanwhile; its renderers are made with its context
