@@ -29,8 +29,10 @@ int GlDriverWarmUp::Loaded() {
 
 void GlDriverWarmUp::Load() {
   for (const std::string& library : libraries_) {
-    // Bound at once, here, rather than symbol by symbol on the main thread later.
-    if (void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL)) handles_.push_back(handle);
+    // Bound at once, here, rather than symbol by symbol on the main thread later. Never unloaded,
+    // even when no window opens: what their start-up allocated stays theirs for the leak checker.
+    if (void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE))
+      handles_.push_back(handle);
   }
 }
 

@@ -15,7 +15,7 @@ class GlDriverWarmUp {
   explicit GlDriverWarmUp(std::vector<std::string> libraries);
   GlDriverWarmUp(const GlDriverWarmUp&) = delete;
   GlDriverWarmUp& operator=(const GlDriverWarmUp&) = delete;
-  // Waits for the loading to end and drops its own hold on the libraries.
+  // Waits for the loading to end and drops its own hold on the libraries, which stay loaded.
   ~GlDriverWarmUp();
 
   // How many of the libraries were loaded; waits for the loading to end.
