@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/desktop/audio/MixerLibrary.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "app/desktop/audio/MixerLibrary.h"
 
 namespace app {
 

@@ -69,7 +69,8 @@ class DesktopRun {
   void Frame(double delta, double realDelta);
   void Draw();
   // Builds the level while the view's renderers are made.
-  std::unique_ptr<PlayDriver> LaunchWhileRenderersAreMade(engine::SettingsStore& store, engine::SceneBuilder levelScene);
+  std::unique_ptr<PlayDriver> LaunchWhileRenderersAreMade(engine::SettingsStore& store,
+                                                          engine::SceneBuilder levelScene);
 
   DesktopSettings settings_;
   SdlSession sdl_;

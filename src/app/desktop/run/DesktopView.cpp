@@ -38,7 +38,8 @@ class ContextReturn {
 #ifndef __EMSCRIPTEN__
 // Makes the renderers with the window's context on a thread of their own while build runs here.
 // None, with build not run, where no thread can be had.
-std::unique_ptr<DesktopRenderers> MakeRenderersElsewhereWhile(GlWindow& window, const std::function<void()>& build) {
+std::unique_ptr<DesktopRenderers> MakeRenderersElsewhereWhile(GlWindow& window,
+                                                              const std::function<void()>& build) {
   std::unique_ptr<DesktopRenderers> renderers;
   std::exception_ptr failure;
   {
@@ -83,7 +84,8 @@ std::unique_ptr<DesktopRenderers> RenderersMadeWhile(GlWindow& window, const std
 
 DesktopRenderers::DesktopRenderers() : ui(UiFontFile(false), UiFontFile(true)) {}
 
-DesktopView::DesktopView(const WindowSettings& settings) : window(Hidden(settings)), shown_(!settings.hidden) {}
+DesktopView::DesktopView(const WindowSettings& settings)
+    : window(Hidden(settings)), shown_(!settings.hidden) {}
 
 void DesktopView::MakeRenderersWhile(const std::function<void()>& build) {
   renderers = RenderersMadeWhile(window, build);
