@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -45,8 +47,13 @@ TEST(FontMetrics, MeasuresLinesInEmsFromTheFontFile) {
 }
 
 TEST(FontMetrics, AFileThatIsNoFontIsNamedInTheError) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "font-metrics-no-fonts";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "empty.ttf").close();
+  std::ofstream(folder / "short.ttf") << "true";
   for (const std::string& path :
-       {std::string("/no/such/font.ttf"), std::string(SLICE_RUNNER_SOURCE_DIR "/README.md")}) {
+       {std::string("/no/such/font.ttf"), std::string(SLICE_RUNNER_SOURCE_DIR "/README.md"), folder.string(),
+        (folder / "empty.ttf").string(), (folder / "short.ttf").string()}) {
     try {
       engine::FontMetrics font(path);
       ADD_FAILURE() << "read " << path;

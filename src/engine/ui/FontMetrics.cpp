@@ -4,8 +4,8 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -14,10 +14,18 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// The whole file in one read (a font is hundreds of kilobytes); a directory or a file that cannot
+// be read whole is an error, never a shorter font.
 std::vector<unsigned char> ReadAll(const std::filesystem::path& file) {
+  std::error_code sizeUnknown;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("cannot read font " + file.string());
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  std::vector<unsigned char> data(sizeUnknown ? 0 : size);
+  if (sizeUnknown || !stream ||
+      !stream.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
+    throw std::runtime_error("cannot read font " + file.string());
+  }
+  return data;
 }
 
 // The next code point of a UTF-8 string, advancing at; a broken sequence reads as one
@@ -62,8 +70,11 @@ struct FontMetrics::Face {
 
 FontMetrics::FontMetrics(const std::filesystem::path& file) : face_(std::make_unique<Face>()) {
   face_->data = ReadAll(file);
-  const int offset = stbtt_GetFontOffsetForIndex(face_->data.data(), 0);
-  if (face_->data.empty() || offset < 0 || !stbtt_InitFont(&face_->info, face_->data.data(), offset)) {
+  // The font's header is read before anything tells whether there is one: too short a file is no font.
+  constexpr std::size_t kHeaderBytes = 12;
+  const int offset =
+      face_->data.size() < kHeaderBytes ? -1 : stbtt_GetFontOffsetForIndex(face_->data.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&face_->info, face_->data.data(), offset)) {
     throw std::runtime_error("not a TrueType font: " + file.string());
   }
   face_->emScale = stbtt_ScaleForMappingEmToPixels(&face_->info, 1);
