@@ -627,6 +627,11 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
   ASSERT_EQ(backdrop.rings.size(), 2u);
   EXPECT_EQ(backdrop.rings[0].halfWidth, 35);
   EXPECT_EQ(backdrop.rings[1].halfWidth, 45);
+  ASSERT_NE(backdrop.groundUnderRoad, nullptr);
+  EXPECT_EQ(backdrop.groundUnderRoad->transform().parent(), &backdrop.rings[0].ring->transform())
+      << "goes off with the innermost ring";
+  EXPECT_NE(scene::BuildBackdropLook(looks.scene(), looks.holder(), {}).groundUnderRoad, nullptr)
+      << "without sceneries the meadow is still laid under the road";
   Bounds ground;
   for (const MeshRenderer* renderer : Renderers(*backdrop.root)) {
     const Bounds part = BoundsOf(*renderer);
@@ -743,6 +748,31 @@ TEST(GroundTilesTest, TilesLeaveOutWhatTheCoversHideAndNothingElse) {
             << "hidden ground at " << x << ", " << z;
       }
     }
+  }
+}
+
+// The ground laid under the road lies between the road every level has and the scenery's end; a
+// level starts it beyond its own arena, or takes it away when the arena lies beyond its end.
+TEST(GroundTilesTest, GroundUnderTheRoadStartsWhereTheLevelSays) {
+  const std::pair<float, bool> starts[] = {{300, true}, {scene::kSceneryEndZ + 1, false}};
+  for (const auto& [start, shown] : starts) {
+    SCOPED_TRACE(start);
+    LooksScene looks;
+    GameObject& tile = scene::AddGroundUnderRoad(
+        scene::Parts(looks.holder()), {"grass", scene::SceneryGround(35), scene::kGroundTop, 0.4f},
+        scene::Paint::Grass);
+    const Bounds laid = BoundsOf(*tile.GetComponent<MeshRenderer>());
+    EXPECT_NEAR(laid.min.z, scene::kRoadFootprint.maxZ, 1e-4f);
+    EXPECT_NEAR(laid.max.z, scene::kSceneryEndZ, 1e-4f);
+    EXPECT_NEAR(laid.max.x, scene::kRoadOuterHalfWidth, 1e-4f);
+    scene::StartGroundAt(tile, start);
+    EXPECT_EQ(tile.activeSelf(), shown);
+    if (!shown) continue;
+    const Bounds started = BoundsOf(*tile.GetComponent<MeshRenderer>());
+    EXPECT_NEAR(started.min.z, start, 1e-4f);
+    EXPECT_NEAR(started.max.z, scene::kSceneryEndZ, 1e-4f);
+    EXPECT_NEAR(started.max.y, scene::kGroundTop, 1e-4f);
+    EXPECT_NEAR(started.size().x, laid.size().x, 1e-4f);
   }
 }
 
