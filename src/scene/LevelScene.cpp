@@ -121,7 +121,7 @@ GameObject* BuildBackdrop(Scene& scene, const game::EnvironmentController& envir
   return backdrop.groundUnderRoad;
 }
 
-// Returns every ground laid under the road, the sceneries' and the backdrop's.
+// The sceneries and the backdrop under them; returns every ground laid under the road.
 std::vector<GameObject*> BuildEnvironments(Scene& scene) {
   GameObject& holder = scene.CreateObject("Environments");
   auto& controller = holder.AddComponent<game::EnvironmentController>();
