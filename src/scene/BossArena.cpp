@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "game/items/Boss.h"
 #include "game/items/ItemsGenerator.h"
+#include "scene/looks/EnvironmentLooks.h"
+#include "scene/looks/RoadLooks.h"
 
 namespace scene {
 
@@ -14,7 +16,9 @@ void BossArena::Start() {
     const engine::GameObject& item = items.GetChild(i).gameObject();
     const auto* boss = item.activeInHierarchy() ? item.GetComponent<game::Boss>() : nullptr;
     if (!boss) continue;
-    transform().SetPosition({0, 0, boss->transform().position().z});
+    const float z = boss->transform().position().z;
+    transform().SetPosition({0, 0, z});
+    for (engine::GameObject* tile : groundUnderRoad) StartGroundAt(*tile, z + ArenaCoversRoadTo());
     return;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -9,10 +11,13 @@ class ItemsGenerator;
 namespace scene {
 
 // Stands the boss's round arena under the boss once the level has been built: the generator
-// places the boss at the end of a road whose length depends on the level.
+// places the boss at the end of a road whose length depends on the level. The ground under the
+// road then starts beyond the arena, as the road and the arena hide it up to there.
 class BossArena : public engine::Behaviour<BossArena> {
  public:
   game::ItemsGenerator* generator = nullptr;
+  // Tiles from AddGroundUnderRoad.
+  std::vector<engine::GameObject*> groundUnderRoad;
 
  private:
   // The game manager's creation step builds the level; every first activation comes after it.

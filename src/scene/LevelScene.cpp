@@ -1,5 +1,6 @@
 #include "scene/LevelScene.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -93,26 +94,21 @@ void BuildBottomDestroyer(Scene& scene) {
   box.SetIsTrigger(true);
 }
 
-void BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator) {
+void BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator,
+                    std::vector<GameObject*> groundUnderRoad) {
   GameObject& arena = BuildBossArenaLook(scene, track);
   AddRoadColliders(arena, {kArenaRoadFrom, kArenaRoadTo, kArenaRoadTop});
   AddArenaFloorColliders(scene, arena);
-  arena.AddComponent<BossArena>().generator = &generator;
+  auto& component = arena.AddComponent<BossArena>();
+  component.generator = &generator;
+  component.groundUnderRoad = std::move(groundUnderRoad);
 }
 
 constexpr Environment kEnvironments[] = {Environment::Kitchen, Environment::Farm, Environment::Seaside};
 
-game::EnvironmentController& BuildEnvironments(Scene& scene) {
-  GameObject& holder = scene.CreateObject("Environments");
-  auto& controller = holder.AddComponent<game::EnvironmentController>();
-  for (Environment environment : kEnvironments) {
-    controller._environmentsList.push_back(&BuildEnvironmentLook(scene, holder, environment));
-  }
-  return controller;
-}
-
-// The meadow under a scenery's ground goes off with the scenery shown.
-void BuildBackdrop(Scene& scene, const game::EnvironmentController& environments) {
+// The meadow under a scenery's ground goes off with the scenery shown. Returns the meadow laid
+// under the road.
+GameObject* BuildBackdrop(Scene& scene, const game::EnvironmentController& environments) {
   std::vector<float> halfWidths;
   for (Environment environment : kEnvironments) halfWidths.push_back(GroundHalfWidth(environment));
   const BackdropLook backdrop = BuildBackdropLook(scene, scene.CreateObject("Backdrop"), halfWidths);
@@ -122,6 +118,21 @@ void BuildBackdrop(Scene& scene, const game::EnvironmentController& environments
       if (ring.halfWidth <= halfWidths[i]) cover.covered.push_back(ring.ring);
     }
   }
+  return backdrop.groundUnderRoad;
+}
+
+// The sceneries and the backdrop under them; returns every ground laid under the road.
+std::vector<GameObject*> BuildEnvironments(Scene& scene) {
+  GameObject& holder = scene.CreateObject("Environments");
+  auto& controller = holder.AddComponent<game::EnvironmentController>();
+  std::vector<GameObject*> groundUnderRoad;
+  for (Environment environment : kEnvironments) {
+    const SceneryLook scenery = BuildEnvironmentLook(scene, holder, environment);
+    controller._environmentsList.push_back(scenery.root);
+    groundUnderRoad.push_back(scenery.groundUnderRoad);
+  }
+  groundUnderRoad.push_back(BuildBackdrop(scene, controller));
+  return groundUnderRoad;
 }
 
 // What the game manager is given to turn the scene into a level.
@@ -161,12 +172,12 @@ void BuildLevelScene(Scene& scene) {
   BuildLevelTemplates(scene, prefabs);
 
   BuildBottomDestroyer(scene);
-  BuildBackdrop(scene, BuildEnvironments(scene));
+  std::vector<GameObject*> groundUnderRoad = BuildEnvironments(scene);
   GameObject& track = scene.CreateObject("Track");
   AddRoadColliders(BuildStartRoadLook(scene, track), {kStartRoadFrom, kStartRoadTo, 0});
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();
   auto& generator = scene.CreateObject("Generator").AddComponent<game::ItemsGenerator>();
-  BuildBossArena(scene, track, generator);
+  BuildBossArena(scene, track, generator, std::move(groundUnderRoad));
 
   game::MainCamera& camera = BuildCameraRig(scene);
   game::Player& player = BuildPlayerRig(scene);

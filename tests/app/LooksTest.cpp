@@ -204,7 +204,7 @@ std::vector<Builder> EveryBuilder() {
   }
   for (int kind = 0; kind < scene::kEnvironmentCount; ++kind) {
     builders.push_back({"environment", [kind](engine::Scene& s, GameObject& p) -> GameObject& {
-                          return scene::BuildEnvironmentLook(s, p, static_cast<scene::Environment>(kind));
+                          return *scene::BuildEnvironmentLook(s, p, static_cast<scene::Environment>(kind)).root;
                         }});
   }
   builders.push_back({"brick", scene::BuildBrickLook});
@@ -405,6 +405,51 @@ TEST(RoadLooksTest, VariantsDifferAndTheStartRoadRunsIntoTheFirstElement) {
   EXPECT_NE(kerbAt(start, 25.9f), kerbAt(element, 0.1f));
 }
 
+struct RoadLookCase {
+  const char* name;
+  std::function<GameObject&(engine::Scene&, GameObject&)> build;
+  // In the look's own space: the world's y = 0, and the road's top.
+  float level;
+  float top;
+};
+
+// Beside the road a kerb shows its outer face down to the lowest ground there, the meadow's where
+// no scenery shows; from the road only its top and what stands above the road.
+TEST(RoadLooksTest, KerbsFaceOutwardsDownToTheLowestGroundAndReachUnderTheRoadsEdge) {
+  const RoadLookCase cases[] = {
+      {"element", [](engine::Scene& s, GameObject& p) -> GameObject& { return scene::BuildRoadElementLook(s, p, 0); },
+       scene::kRoadElementTop, scene::kRoadElementTop},
+      {"start road", scene::BuildStartRoadLook, 0, 0},
+      {"arena road", scene::BuildBossArenaLook, 0, scene::kArenaRoadTop},
+  };
+  for (const RoadLookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LooksScene looks;
+    const GameObject& road = c.build(looks.scene(), looks.holder());
+    int skirts = 0;
+    for (const MeshRenderer* skirt : Renderers(road)) {
+      const std::string& name = skirt->gameObject().name();
+      if (!name.ends_with(" skirt")) continue;
+      ++skirts;
+      SCOPED_TRACE(name);
+      const MeshRenderer& block = *Child(road, name.substr(0, name.size() - 6)).GetComponent<MeshRenderer>();
+      const Bounds face = BoundsOf(*skirt);
+      const Bounds kerb = BoundsOf(block);
+      const Vector3 normal = skirt->transform().TransformDirection(-Vector3::forward());
+      EXPECT_GT(normal.x * face.max.x, 0.99f * std::abs(face.max.x)) << "faces away from the road";
+      EXPECT_NEAR(face.max.x, face.max.x > 0 ? kerb.max.x : kerb.min.x, 1e-4f) << "off the block's outer face";
+      EXPECT_LE(face.min.y, c.level + scene::kBackdropGroundTop + 1e-4f) << "a gap above the meadow";
+      EXPECT_GT(face.max.y, kerb.min.y) << "a seam under the block";
+      EXPECT_LT(kerb.min.y, c.top - 0.05f) << "a seam along the road's edge";
+      EXPECT_NEAR(kerb.max.y, c.top + 0.12f, 0.01f);
+      EXPECT_NEAR(face.min.z, kerb.min.z, 1e-4f);
+      EXPECT_NEAR(face.max.z, kerb.max.z, 1e-4f);
+      EXPECT_EQ(skirt->sharedMaterial(), block.sharedMaterial());
+    }
+    EXPECT_GE(skirts, 8);
+  }
+}
+
 // ---- Finish ----
 
 TEST(FinishLooksTest, PlainFinishLaysAStripAcrossTheRoadBetweenPostsBeyondTheKerbs) {
@@ -582,6 +627,11 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
   ASSERT_EQ(backdrop.rings.size(), 2u);
   EXPECT_EQ(backdrop.rings[0].halfWidth, 35);
   EXPECT_EQ(backdrop.rings[1].halfWidth, 45);
+  ASSERT_NE(backdrop.groundUnderRoad, nullptr);
+  EXPECT_EQ(backdrop.groundUnderRoad->transform().parent(), &backdrop.rings[0].ring->transform())
+      << "goes off with the innermost ring";
+  EXPECT_NE(scene::BuildBackdropLook(looks.scene(), looks.holder(), {}).groundUnderRoad, nullptr)
+      << "without sceneries the meadow is still laid under the road";
   Bounds ground;
   for (const MeshRenderer* renderer : Renderers(*backdrop.root)) {
     const Bounds part = BoundsOf(*renderer);
@@ -605,7 +655,7 @@ TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchin
   std::set<Signature> sceneries;
   for (int kind = 0; kind < scene::kEnvironmentCount; ++kind) {
     GameObject& scenery =
-        scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(kind));
+        *scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(kind)).root;
     SCOPED_TRACE(scenery.name());
     EXPECT_FALSE(scenery.activeSelf());
     const std::vector<MeshRenderer*> renderers = Renderers(scenery);
@@ -639,12 +689,15 @@ struct Span {
   float to;
 };
 
+// Bounds found through a part's scale are this far off where two parts meet.
+constexpr float kRounding = 1e-4f;
+
 // Where the spans first leave [from, to] uncovered, if they do.
 std::optional<float> FirstGap(std::vector<Span> spans, float from, float to) {
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
   float reached = from;
   for (const Span& span : spans) {
-    if (span.from > reached) return reached;
+    if (span.from > reached + kRounding) return reached;
     reached = std::max(reached, span.to);
     if (reached >= to) return std::nullopt;
   }
@@ -698,10 +751,37 @@ TEST(GroundTilesTest, TilesLeaveOutWhatTheCoversHideAndNothingElse) {
   }
 }
 
+// The ground laid under the road lies between the road every level has and the scenery's end; a
+// level starts it beyond its own arena, or takes it away when the arena lies beyond its end.
+TEST(GroundTilesTest, GroundUnderTheRoadStartsWhereTheLevelSays) {
+  const std::pair<float, bool> starts[] = {{300, true}, {scene::kSceneryEndZ + 1, false}};
+  for (const auto& [start, shown] : starts) {
+    SCOPED_TRACE(start);
+    LooksScene looks;
+    GameObject& tile = scene::AddGroundUnderRoad(
+        scene::Parts(looks.holder()), {"grass", scene::SceneryGround(35), scene::kGroundTop, 0.4f},
+        scene::Paint::Grass);
+    const Bounds laid = BoundsOf(*tile.GetComponent<MeshRenderer>());
+    EXPECT_NEAR(laid.min.z, scene::kRoadFootprint.maxZ, 1e-4f);
+    EXPECT_NEAR(laid.max.z, scene::kSceneryEndZ, 1e-4f);
+    EXPECT_NEAR(laid.max.x, scene::kRoadOuterHalfWidth, 1e-4f);
+    scene::StartGroundAt(tile, start);
+    EXPECT_EQ(tile.activeSelf(), shown);
+    if (!shown) continue;
+    const Bounds started = BoundsOf(*tile.GetComponent<MeshRenderer>());
+    EXPECT_NEAR(started.min.z, start, 1e-4f);
+    EXPECT_NEAR(started.max.z, scene::kSceneryEndZ, 1e-4f);
+    EXPECT_NEAR(started.max.y, scene::kGroundTop, 1e-4f);
+    EXPECT_NEAR(started.size().x, laid.size().x, 1e-4f);
+  }
+}
+
 // What lies flat on the ground or is the ground, seen from above: rectangles and discs.
 struct GroundPiece {
   Bounds bounds;
   bool disc;
+  // The road's top, one-sided.
+  bool plane;
 };
 
 std::vector<GroundPiece> GroundPieces(const engine::Scene& scene) {
@@ -709,9 +789,10 @@ std::vector<GroundPiece> GroundPieces(const engine::Scene& scene) {
   for (const GameObject* root : scene.RootObjects()) {
     for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>()) {
       const bool disc = renderer->mesh == engine::PrimitiveMesh::Cylinder;
+      const bool plane = renderer->mesh == engine::PrimitiveMesh::Plane;
       const Bounds bounds = BoundsOf(*renderer);
-      if ((disc || renderer->mesh == engine::PrimitiveMesh::Box) && bounds.max.y < 0.2f) {
-        pieces.push_back({bounds, disc});
+      if ((disc || plane || renderer->mesh == engine::PrimitiveMesh::Box) && bounds.max.y < 0.2f) {
+        pieces.push_back({bounds, disc, plane});
       }
     }
   }
@@ -722,7 +803,7 @@ std::vector<Span> Across(const std::vector<GroundPiece>& pieces, float z) {
   std::vector<Span> spans;
   for (const GroundPiece& piece : pieces) {
     const Bounds& b = piece.bounds;
-    if (z < b.min.z || z > b.max.z) continue;
+    if (z < b.min.z - kRounding || z > b.max.z + kRounding) continue;
     const float middle = (b.min.x + b.max.x) / 2;
     const float radius = b.size().x / 2;
     const float along = z - (b.min.z + b.max.z) / 2;
@@ -732,25 +813,38 @@ std::vector<Span> Across(const std::vector<GroundPiece>& pieces, float z) {
   return spans;
 }
 
-// Of two wide layers of ground, the lower one's fragments are all paid for and never seen: they
-// may meet only where a tile tucks under its neighbour's edge.
+// Where one flat piece lies over another by more than a tile's tuck under its neighbour's edge.
+std::optional<std::string> Stacked(const Bounds& a, const Bounds& b) {
+  constexpr float kMeeting = 2.5f * scene::kGroundTuck;
+  const float acrossX = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float acrossZ = std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z);
+  if (std::abs(a.max.y - b.max.y) <= 1e-4f || acrossX <= kMeeting || acrossZ <= kMeeting) return std::nullopt;
+  return "at x = " + std::to_string(std::max(a.min.x, b.min.x)) +
+         ", z = " + std::to_string(std::max(a.min.z, b.min.z));
+}
+
+// Of two wide layers of ground, the lower one's fragments are all paid for and never seen.
 std::optional<std::string> StackedGround(const std::vector<GroundPiece>& pieces) {
   constexpr float kWide = 100;
-  constexpr float kMeeting = 2.5f * scene::kGroundTuck;
   std::vector<Bounds> layers;
   for (const GroundPiece& piece : pieces) {
     if (!piece.disc && piece.bounds.size().x * piece.bounds.size().z > kWide) layers.push_back(piece.bounds);
   }
   for (std::size_t i = 0; i < layers.size(); ++i) {
     for (std::size_t j = i + 1; j < layers.size(); ++j) {
-      const Bounds& a = layers[i];
-      const Bounds& b = layers[j];
-      const float acrossX = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-      const float acrossZ = std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z);
-      if (std::abs(a.max.y - b.max.y) > 1e-4f && acrossX > kMeeting && acrossZ > kMeeting) {
-        return "at x = " + std::to_string(std::max(a.min.x, b.min.x)) +
-               ", z = " + std::to_string(std::max(a.min.z, b.min.z));
-      }
+      if (auto stacked = Stacked(layers[i], layers[j])) return stacked;
+    }
+  }
+  return std::nullopt;
+}
+
+// Nor may any ground lie under the road's top, whatever the level's length.
+std::optional<std::string> GroundUnderRoad(const std::vector<GroundPiece>& pieces) {
+  for (const GroundPiece& road : pieces) {
+    if (!road.plane) continue;
+    for (const GroundPiece& ground : pieces) {
+      if (ground.disc || ground.bounds.max.y > scene::kGroundTop + 0.05f) continue;
+      if (auto stacked = Stacked(road.bounds, ground.bounds)) return stacked;
     }
   }
   return std::nullopt;
@@ -758,9 +852,9 @@ std::optional<std::string> StackedGround(const std::vector<GroundPiece>& pieces)
 
 // The ground is laid in tiles round the road and whatever lies on it: no hole may open anywhere
 // near the road, whichever scenery a level shows (or none) and wherever its boss's arena and the
-// road's end stand, and no wide layer may lie under another. Every layout once, the sceneries in
-// turn.
-TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGroundOrStacksIt) {
+// road's end stand, and no wide layer may lie under another or under the road. Every layout once,
+// the sceneries in turn.
+TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGroundOrStacksItOrLaysItUnderTheRoad) {
   for (int level = 0; level < 10; ++level) {
     SCOPED_TRACE("LEVEL " + std::to_string(level));
     engine::MemorySettingsStore store;
@@ -779,6 +873,8 @@ TEST(LevelGroundTest, NoLayoutLeavesAHoleInTheGroundOrStacksIt) {
     }
     const std::optional<std::string> stacked = StackedGround(pieces);
     EXPECT_FALSE(stacked) << "ground under ground " << stacked.value_or("");
+    const std::optional<std::string> underRoad = GroundUnderRoad(pieces);
+    EXPECT_FALSE(underRoad) << "ground under the road " << underRoad.value_or("");
   }
 }
 

@@ -22,23 +22,25 @@ constexpr float kGroundDepth = 0.2f;
 constexpr float kHillStep = 34;
 constexpr float kHillDistance = 46;
 
-void Meadow(const Parts& parts, const std::string& name, const GroundRect& area, const GroundRect& cover) {
-  AddGroundTiles(parts, {name, area, kBackdropGroundTop, kGroundDepth}, {&cover, 1}, Paint::Meadow);
+GroundSlab MeadowSlab(const GroundRect& area) { return {"meadow", area, kBackdropGroundTop, kGroundDepth}; }
+
+void Meadow(const Parts& parts, const GroundRect& area, const GroundRect& cover) {
+  AddGroundTiles(parts, MeadowSlab(area), {&cover, 1}, Paint::Meadow);
 }
 
 // The middle rings, each round the one before it and the innermost round the road; returns what
 // they cover together.
-GroundRect MeadowRings(const Parts& backdrop, std::span<const float> sceneryHalfWidths,
-                       std::vector<MeadowRing>& rings) {
+GroundRect MeadowRings(const Parts& backdrop, std::span<const float> sceneryHalfWidths, BackdropLook& look) {
   std::vector<float> widths(sceneryHalfWidths.begin(), sceneryHalfWidths.end());
   std::sort(widths.begin(), widths.end());
   widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
-  GroundRect inside = kRoadFootprint;
+  GroundRect inside = RoadCut();
   for (float halfWidth : widths) {
     const Parts ring = backdrop.Group("meadow within " + std::to_string(static_cast<int>(halfWidth)));
     const GroundRect area = SceneryGround(halfWidth);
-    Meadow(ring, "meadow", area, inside);
-    rings.push_back({halfWidth, &ring.root()});
+    Meadow(ring, area, inside);
+    if (look.rings.empty()) look.groundUnderRoad = &AddGroundUnderRoad(ring, MeadowSlab(area), Paint::Meadow);
+    look.rings.push_back({halfWidth, &ring.root()});
     inside = area;
   }
   return inside;
@@ -64,9 +66,10 @@ void Hills(const Parts& backdrop) {
 BackdropLook BuildBackdropLook(engine::Scene&, engine::GameObject& parent,
                                std::span<const float> sceneryHalfWidths) {
   const Parts backdrop = Parts(parent).Group("backdrop");
-  BackdropLook look{&backdrop.root(), {}};
-  const GroundRect middle = MeadowRings(backdrop, sceneryHalfWidths, look.rings);
-  Meadow(backdrop, "meadow", {-kGroundWidth / 2, kGroundWidth / 2, kFromZ, kToZ}, middle);
+  BackdropLook look{&backdrop.root(), {}, nullptr};
+  const GroundRect middle = MeadowRings(backdrop, sceneryHalfWidths, look);
+  Meadow(backdrop, {-kGroundWidth / 2, kGroundWidth / 2, kFromZ, kToZ}, middle);
+  if (look.rings.empty()) look.groundUnderRoad = &AddGroundUnderRoad(backdrop, MeadowSlab(RoadCut()), Paint::Meadow);
   Hills(backdrop);
   return look;
 }

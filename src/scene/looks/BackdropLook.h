@@ -25,6 +25,8 @@ struct BackdropLook {
   engine::GameObject* root;
   // From the road outwards.
   std::vector<MeadowRing> rings;
+  // The innermost ring's meadow under the road, from AddGroundUnderRoad.
+  engine::GameObject* groundUnderRoad;
 };
 BackdropLook BuildBackdropLook(engine::Scene& scene, engine::GameObject& parent,
                                std::span<const float> sceneryHalfWidths);

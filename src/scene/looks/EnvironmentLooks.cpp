@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "scene/looks/RoadLooks.h"
 #include "scene/looks/SceneryProps.h"
 
@@ -51,14 +52,22 @@ GroundRect Strip(float width, float x) {
 // What hides a scenery's ground: the road and the strips laid along it.
 std::vector<GroundRect> Covers(std::span<const GroundRect> strips = {}) {
   std::vector<GroundRect> covers(strips.begin(), strips.end());
-  covers.push_back(kRoadFootprint);
+  covers.push_back(RoadCut());
   return covers;
 }
 
-void Kitchen(const Parts& scenery) {
+// The scenery's own ground, tiled round the covers and laid again under the road beyond the road
+// every level has.
+engine::GameObject& Ground(const Parts& scenery, const GroundSlab& slab, std::span<const GroundRect> strips,
+                           Paint paint) {
+  AddGroundTiles(scenery, slab, Covers(strips), paint);
+  return AddGroundUnderRoad(scenery, slab, paint);
+}
+
+engine::GameObject& Kitchen(const Parts& scenery) {
   // The plank lines are too thin to be worth cutting out of the table.
-  AddGroundTiles(scenery, {"table", SceneryGround(kLandHalfWidth), kGroundTop, 0.4f}, Covers(),
-                 Paint::TableWood);
+  engine::GameObject& ground =
+      Ground(scenery, {"table", SceneryGround(kLandHalfWidth), kGroundTop, 0.4f}, {}, Paint::TableWood);
   for (int i = 0; i < 4; ++i) {
     for (float side : {-1.0f, 1.0f}) {
       scenery.Add("plank line " + std::to_string(i) + (side < 0 ? " left" : " right"),
@@ -67,12 +76,13 @@ void Kitchen(const Parts& scenery) {
     }
   }
   AlongBothSides(scenery, {"tableware", 14, 2.5f}, Tableware);
+  return ground;
 }
 
-void Farm(const Parts& scenery) {
+engine::GameObject& Farm(const Parts& scenery) {
   const GroundRect fields[] = {Strip(3, -12), Strip(3, 12)};
-  AddGroundTiles(scenery, {"grass", SceneryGround(kLandHalfWidth), kGroundTop, 0.4f}, Covers(fields),
-                 Paint::Grass);
+  engine::GameObject& ground =
+      Ground(scenery, {"grass", SceneryGround(kLandHalfWidth), kGroundTop, 0.4f}, fields, Paint::Grass);
   for (float side : {-1.0f, 1.0f}) {
     const std::string suffix = side < 0 ? " left" : " right";
     scenery.Add("field" + suffix, GroundPart(fields[side > 0], kGroundTop + 0.04f, 0.08f), Paint::Soil);
@@ -82,12 +92,13 @@ void Farm(const Parts& scenery) {
   AlongBothSides(scenery, {"tree", 24, 4.5f}, Tree);
   AlongBothSides(scenery, {"hay", 36, 8}, HayOrPumpkins);
   AlongBothSides(scenery, {"barn", 180, 16}, [](const Parts& prop, int) { Barn(prop); });
+  return ground;
 }
 
-void Seaside(const Parts& scenery) {
+engine::GameObject& Seaside(const Parts& scenery) {
   const GroundRect beaches[] = {Strip(9, -6.8f), Strip(9, 6.8f)};
-  AddGroundTiles(scenery, {"sea", SceneryGround(kSeaHalfWidth), kGroundTop - 0.2f, 0.3f}, Covers(beaches),
-                 Paint::Water);
+  engine::GameObject& ground =
+      Ground(scenery, {"sea", SceneryGround(kSeaHalfWidth), kGroundTop - 0.2f, 0.3f}, beaches, Paint::Water);
   for (float side : {-1.0f, 1.0f}) {
     scenery.Add(side < 0 ? "beach left" : "beach right", GroundPart(beaches[side > 0], kGroundTop, 0.5f),
                 Paint::Sand);
@@ -95,6 +106,19 @@ void Seaside(const Parts& scenery) {
   AlongBothSides(scenery, {"palm", 40, 4.5f}, Palm);
   AlongBothSides(scenery, {"parasol", 40, 5, 20}, Parasol);
   AlongBothSides(scenery, {"buoy", 40, 12}, Buoy);
+  return ground;
+}
+
+engine::GameObject& SceneryOf(const Parts& scenery, Environment environment) {
+  switch (environment) {
+    case Environment::Kitchen:
+      return Kitchen(scenery);
+    case Environment::Farm:
+      return Farm(scenery);
+    case Environment::Seaside:
+      break;
+  }
+  return Seaside(scenery);
 }
 
 const char* NameOf(Environment environment) {
@@ -118,22 +142,34 @@ float GroundHalfWidth(Environment environment) {
 
 GroundRect SceneryGround(float halfWidth) { return {-halfWidth, halfWidth, kSceneryStartZ, kSceneryEndZ}; }
 
-engine::GameObject& BuildEnvironmentLook(engine::Scene&, engine::GameObject& parent,
-                                         Environment environment) {
-  const Parts scenery = Parts(parent).Group(NameOf(environment));
-  switch (environment) {
-    case Environment::Kitchen:
-      Kitchen(scenery);
-      break;
-    case Environment::Farm:
-      Farm(scenery);
-      break;
-    case Environment::Seaside:
-      Seaside(scenery);
-      break;
+GroundRect RoadCut() { return {kRoadFootprint.minX, kRoadFootprint.maxX, kRoadFootprint.minZ, kSceneryEndZ}; }
+
+engine::GameObject& AddGroundUnderRoad(const Parts& parts, const GroundSlab& slab, Paint paint) {
+  const GroundRect under{kRoadFootprint.minX, kRoadFootprint.maxX, kRoadFootprint.maxZ, slab.area.maxZ};
+  return parts.Add(slab.name + " under the road", GroundPart(under, slab.top, slab.depth), paint);
+}
+
+void StartGroundAt(engine::GameObject& tile, float z) {
+  // The tile is a unit box scaled to its size, in the level's space.
+  engine::Transform& transform = tile.transform();
+  Vector3 centre = transform.localPosition();
+  Vector3 size = transform.localScale();
+  const float end = centre.z + size.z / 2;
+  if (z >= end) {
+    tile.SetActive(false);
+    return;
   }
+  centre.z = (z + end) / 2;
+  size.z = end - z;
+  transform.SetLocalPosition(centre);
+  transform.SetLocalScale(size);
+}
+
+SceneryLook BuildEnvironmentLook(engine::Scene&, engine::GameObject& parent, Environment environment) {
+  const Parts scenery = Parts(parent).Group(NameOf(environment));
+  engine::GameObject& groundUnderRoad = SceneryOf(scenery, environment);
   scenery.root().SetActive(false);
-  return scenery.root();
+  return {&scenery.root(), &groundUnderRoad};
 }
 
 }  // namespace scene

@@ -37,20 +37,38 @@ struct Stretch {
   float kerbInset = 0;
 };
 
+// A kerb block is seen from the road only above the road's top, and from beside the road down to
+// the lowest ground there (the meadow's, where no scenery shows): a block above the top that
+// reaches a little under it, so no seam opens along the road's edge, and its outer face on down
+// as a skirt, which faces away from a camera over the road.
+constexpr float kKerbTuck = 0.1f;
+
+void KerbBlock(const Parts& road, const std::string& name, const Stretch& stretch, float z, float side,
+               Paint paint) {
+  const float width = kRoadOuterHalfWidth - kRoadWidth / 2 - 2 * stretch.kerbInset;
+  const float length = kKerbBlock - 2 * stretch.kerbInset;
+  const float top = stretch.top + kKerbRise - stretch.kerbInset;
+  const float bottom = stretch.top - kRoadSlabDepth + stretch.kerbInset;
+  const float tuck = stretch.top - kKerbTuck;
+  const float x = (kRoadWidth / 2 + kRoadOuterHalfWidth) / 2;
+  road.Add(name, {Mesh::Box, {side * x, (top + tuck) / 2, z}, {width, top - tuck, length}}, paint);
+  // The skirt reaches up into the block, so no seam opens between them either.
+  const float skirtTop = tuck + kGroundTuck;
+  road.Add(name + " skirt",
+           {Mesh::Quad,
+            {side * (x + width / 2), (skirtTop + bottom) / 2, z},
+            {length, skirtTop - bottom, 0},
+            {0, -side * 90, 0}},
+           paint);
+}
+
 void Kerbs(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
   const int blocks = static_cast<int>(std::lround((stretch.to - stretch.from) / kKerbBlock));
-  const float width = kRoadOuterHalfWidth - kRoadWidth / 2 - 2 * stretch.kerbInset;
-  const float x = (kRoadWidth / 2 + kRoadOuterHalfWidth) / 2;
-  const float height = kRoadSlabDepth + kKerbRise - 2 * stretch.kerbInset;
   for (int i = 0; i < blocks; ++i) {
     const float z = stretch.from + kKerbBlock * (i + 0.5f);
     const Paint paint = (i % 2 == 0) ? style.kerb : style.kerbAlternate;
     for (float side : {-1.0f, 1.0f}) {
-      road.Add((side < 0 ? "kerb left " : "kerb right ") + std::to_string(i),
-               {Mesh::Box,
-                {side * x, stretch.top + kKerbRise - height / 2 - stretch.kerbInset, z},
-                {width, height, kKerbBlock - 2 * stretch.kerbInset}},
-               paint);
+      KerbBlock(road, (side < 0 ? "kerb left " : "kerb right ") + std::to_string(i), stretch, z, side, paint);
     }
   }
 }
@@ -81,12 +99,13 @@ void LaneMarkings(const Parts& road, const Stretch& stretch, const RoadStyle& st
   }
 }
 
+// Only the road's top is seen: its sides lie behind the kerbs, its front under the stretch before
+// it (the start road's behind the camera) and its end under the boss's arena.
 void RoadStretch(const Parts& road, const Stretch& stretch, const RoadStyle& style) {
   const float length = stretch.to - stretch.from;
-  Part slab{Mesh::Box,
-            {0, stretch.top - kRoadSlabDepth / 2, stretch.from + length / 2},
-            {kRoadWidth, kRoadSlabDepth, length}};
-  road.Add("road", slab.Flat(), style.road);
+  road.Add("road",
+           Part{Mesh::Plane, {0, stretch.top, stretch.from + length / 2}, {kRoadWidth, 0, length}}.Flat(),
+           style.road);
   Kerbs(road, stretch, style);
   LaneMarkings(road, stretch, style);
 }
@@ -149,6 +168,11 @@ void ArenaPosts(const Parts& arena) {
 }
 
 }  // namespace
+
+float ArenaCoversRoadTo() {
+  const float rim = kArenaRadius + kArenaRimWidth;
+  return std::sqrt(rim * rim - kRoadOuterHalfWidth * kRoadOuterHalfWidth) - kGroundTuck;
+}
 
 engine::GameObject& BuildRoadElementLook(engine::Scene&, engine::GameObject& parent, int variant) {
   const RoadStyle style = ElementStyle(variant);

@@ -17,12 +17,14 @@ inline constexpr int kRoadElementVariantCount = 3;
 // The game places element i at z = 26 + 6 i, y = -0.5, so the element's top at y = 0.5 is the
 // world's y = 0.
 inline constexpr float kRoadElementTop = 0.5f;
-// The road's slab under its top.
+// How far the road's colliders and kerbs reach under its top.
 inline constexpr float kRoadSlabDepth = 0.5f;
 // The boss arena's floor and the rim around it, centred on the arena's origin.
 inline constexpr float kArenaRadius = 5;
 inline constexpr float kArenaRimWidth = 0.3f;
 inline constexpr float kArenaTop = 0.03f;
+// How far beyond its centre the arena's rim covers the road's whole width, less a tuck under it.
+float ArenaCoversRoadTo();
 
 // One piece of road in its own space from z = 0 to z = 6, centred on x = 0 and kRoadWidth wide
 // between kerbs, its top at y = kRoadElementTop. Variants: 0 plain with dashed lanes between red

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/desktop/render/CameraView.h"
+#include "app/desktop/render/DetailChoice.h"
 #include "app/desktop/render/InstanceBatcher.h"
 #include "app/desktop/render/ParticleDrawer.h"
 #include "app/desktop/render/RendererGroups.h"
@@ -33,26 +34,8 @@ float ModelRadius(const engine::Model& model) {
   return radius;
 }
 
-// Round shapes this small on screen are drawn coarse, a few pixels across far; anything under a
-// pixel not at all.
-constexpr float kCoarseBelowPixels = 14;
-constexpr float kFarBelowPixels = 5;
+// Anything under a pixel across is not drawn at all.
 constexpr float kUnseenBelowPixels = 0.5f;
-
-bool IsRound(engine::PrimitiveMesh mesh) {
-  using engine::PrimitiveMesh;
-  return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder ||
-         mesh == PrimitiveMesh::Cone;
-}
-
-MeshDetail DetailFor(float pixelRadius) {
-  if (pixelRadius < kFarBelowPixels) return MeshDetail::Far;
-  return pixelRadius < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
-}
-
-MeshCut CutFor(engine::PrimitiveMesh mesh, float pixelRadius) {
-  return {mesh, IsRound(mesh) ? DetailFor(pixelRadius) : MeshDetail::Full};
-}
 
 // Models whose origin lies this near the road stand on it (the ingredients) and cast a shadow a
 // little narrower than their bounds.
@@ -75,23 +58,26 @@ struct Collector {
     const float radius = BoundingRadius(renderer.mesh, pose.scale);
     if (!view.Sees(centre, radius)) return;
     const float depth = view.Depth(centre);
-    const float pixels = view.PixelRadius(radius, depth);
-    if (pixels < kUnseenBelowPixels) return;
-    batcher.Add(CutFor(renderer.mesh, pixels), pose.Matrix(), MaterialOr(renderer.sharedMaterial().get(), fallback),
-                depth);
+    if (view.PixelRadius(radius, depth) < kUnseenBelowPixels) return;
+    const float roundPixels = view.PixelRadius(RoundRadius(renderer.mesh, pose.scale), depth);
+    batcher.Add({renderer.mesh, DetailFor(renderer.mesh, roundPixels)}, pose.Matrix(),
+                MaterialOr(renderer.sharedMaterial().get(), fallback), depth);
     shadows.AddRenderer(renderer, pose);
   }
 
   // A group whose sphere is out of view costs nothing more.
   void Group(const RendererGroups::Group& group) const {
     if (!group.parent) {
-      for (const engine::MeshRenderer* member : group.members) Renderer(*member, WorldPose::Of(TransformOf(*member)));
+      for (const engine::MeshRenderer* member : group.members)
+        Renderer(*member, WorldPose::Of(TransformOf(*member)));
       return;
     }
     const WorldPose parent = WorldPose::Of(*group.parent);
-    const engine::Vector3 centre = parent.position + parent.rotation * engine::Vector3::Scale(parent.scale, group.centre);
+    const engine::Vector3 centre =
+        parent.position + parent.rotation * engine::Vector3::Scale(parent.scale, group.centre);
     if (!view.Sees(ToGlm(centre), group.radius * LargestScale(parent.scale))) return;
-    for (const engine::MeshRenderer* member : group.members) Renderer(*member, parent.Child(TransformOf(*member)));
+    for (const engine::MeshRenderer* member : group.members)
+      Renderer(*member, parent.Child(TransformOf(*member)));
   }
 };
 
@@ -117,9 +103,10 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
     const float depth = view.Depth(origin);
     const float pixelsPerUnit = view.PixelRadius(LargestScale(pose.scale), depth);
     for (const engine::ModelPart& part : renderer->model->parts) {
-      const float pixels = BoundingRadius(part.mesh, part.scale) * pixelsPerUnit;
-      if (pixels < kUnseenBelowPixels) continue;
-      batcher.Add(CutFor(part.mesh, pixels), world * PoseMatrix(part.position, part.rotation, part.scale),
+      if (BoundingRadius(part.mesh, part.scale) * pixelsPerUnit < kUnseenBelowPixels) continue;
+      const float roundPixels = RoundRadius(part.mesh, part.scale) * pixelsPerUnit;
+      batcher.Add({part.mesh, DetailFor(part.mesh, roundPixels)},
+                  world * PoseMatrix(part.position, part.rotation, part.scale),
                   MaterialOr(part.material.get(), fallback), depth);
     }
   }

@@ -1,5 +1,6 @@
 #include "app/desktop/render/PrimitiveGeometry.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <utility>
@@ -11,10 +12,13 @@ using engine::PrimitiveMesh;
 
 constexpr float kRadius = 0.5f;
 
-// How finely round shapes are cut: segments around, rings from pole to pole.
+// How finely round shapes are cut: segments around, rings from pole to pole (an even number, so
+// that a capsule can part at the equator). Staggered rings turn by half a segment from one to the
+// next, which keeps the outline nearer the true one for the same triangles.
 struct Tessellation {
   int segments;
   int rings;
+  bool staggered = false;
 };
 
 Tessellation TessellationFor(MeshDetail detail) {
@@ -22,8 +26,10 @@ Tessellation TessellationFor(MeshDetail detail) {
   switch (detail) {
     case MeshDetail::Full:
       return {12, 8};
+    case MeshDetail::Medium:
+      return {8, 6, true};
     case MeshDetail::Coarse:
-      return {6, 4};
+      return {6, 4, true};
     case MeshDetail::Far:
       break;
   }
@@ -32,11 +38,23 @@ Tessellation TessellationFor(MeshDetail detail) {
 
 float Turn(int segment, int segments) { return static_cast<float>(segment) / static_cast<float>(segments); }
 
+bool Same(const MeshVertex& a, const MeshVertex& b) {
+  constexpr float kApart = 1e-5f;
+  return glm::all(glm::lessThan(glm::abs(a.position - b.position), glm::vec3(kApart))) &&
+         glm::all(glm::lessThan(glm::abs(a.normal - b.normal), glm::vec3(kApart)));
+}
+
 class GeometryBuilder {
  public:
+  // A vertex met before (a pole, a seam) is shared, so the vertex shader runs on it once.
   std::uint16_t Vertex(glm::vec3 position, glm::vec3 normal) {
-    geometry_.vertices.push_back({position, glm::normalize(normal)});
-    return static_cast<std::uint16_t>(geometry_.vertices.size() - 1);
+    const MeshVertex vertex{position, glm::normalize(normal)};
+    auto& vertices = geometry_.vertices;
+    const auto found =
+        std::find_if(vertices.begin(), vertices.end(), [&](const MeshVertex& v) { return Same(v, vertex); });
+    if (found != vertices.end()) return static_cast<std::uint16_t>(found - vertices.begin());
+    vertices.push_back(vertex);
+    return static_cast<std::uint16_t>(vertices.size() - 1);
   }
 
   // Winds the triangle to face the way its vertex normals point, so no shape can get it wrong.
@@ -84,11 +102,38 @@ MeshGeometry Box() {
   return builder.Take();
 }
 
+// How a band between two rings is cut. Under a turned ring each lower vertex sits between two
+// upper ones, so the band's diagonals run the other way.
+enum class Band { FromTopPole, ToBottomPole, UnderTurned, Straight };
+
+void JoinRings(GeometryBuilder& builder, const std::vector<std::uint16_t>& upper,
+               const std::vector<std::uint16_t>& lower, Band band) {
+  for (std::size_t s = 0; s + 1 < upper.size(); ++s) {
+    const std::uint16_t a = upper[s], b = upper[s + 1], c = lower[s + 1], d = lower[s];
+    switch (band) {
+      case Band::FromTopPole:
+        builder.Triangle(a, c, d);
+        break;
+      case Band::ToBottomPole:
+        builder.Triangle(a, b, c);
+        break;
+      case Band::UnderTurned:
+        builder.Quad(b, c, d, a);
+        break;
+      case Band::Straight:
+        builder.Quad(a, b, c, d);
+        break;
+    }
+  }
+}
+
 // A sphere cut at its equator with the halves pulled apart by halfGap along y, the gap bridged:
 // a sphere for no gap, a capsule otherwise.
 MeshGeometry StretchedSphere(const Tessellation& tessellation, float halfGap) {
   const int segments = tessellation.segments;
   const int rings = tessellation.rings;
+  // The equator is never turned, so the cut reaches its bounds on x as every other cut does.
+  const auto turned = [&](int step) { return tessellation.staggered && (step - rings / 2) % 2 != 0; };
   // Each ring as (steps down from the top, lift); with a gap the equator appears once per half.
   std::vector<std::pair<int, float>> latitudes;
   for (int step = 0; step <= rings; ++step) {
@@ -99,38 +144,38 @@ MeshGeometry StretchedSphere(const Tessellation& tessellation, float halfGap) {
   GeometryBuilder builder;
   std::vector<std::uint16_t> previous;
   std::vector<std::uint16_t> ring;
+  int previousStep = -1;
   for (const auto& [step, lift] : latitudes) {
     const float latitude =
         glm::radians(90.0f - 180.0f * static_cast<float>(step) / static_cast<float>(rings));
+    const float turn = turned(step) ? 0.5f : 0.0f;
     ring.clear();
     for (int s = 0; s <= segments; ++s) {
-      const glm::vec3 normal = Around(Turn(s, segments), glm::cos(latitude), glm::sin(latitude));
+      const glm::vec3 normal = Around(Turn(s, segments) + turn / static_cast<float>(segments),
+                                      glm::cos(latitude), glm::sin(latitude));
       ring.push_back(builder.Vertex(normal * kRadius + glm::vec3(0, lift, 0), normal));
     }
-    if (!previous.empty()) {
-      for (int s = 0; s < segments; ++s) {
-        const std::uint16_t a = previous[s], b = previous[s + 1], c = ring[s + 1], d = ring[s];
-        if (step == 1) {
-          builder.Triangle(a, c, d);
-        } else if (step == rings) {
-          builder.Triangle(a, b, c);
-        } else {
-          builder.Quad(a, b, c, d);
-        }
-      }
+    if (previousStep >= 0) {
+      const Band band = previousStep == 0                       ? Band::FromTopPole
+                        : step == rings                         ? Band::ToBottomPole
+                        : turned(step) && !turned(previousStep) ? Band::UnderTurned
+                                                                : Band::Straight;
+      JoinRings(builder, previous, ring, band);
     }
+    previousStep = step;
     std::swap(previous, ring);
   }
   return builder.Take();
 }
 
+// A flat disc as a fan from its first rim vertex: two triangles fewer than a fan from its centre.
 void Cap(GeometryBuilder& builder, int segments, float y, float radius) {
   const glm::vec3 normal(0, y > 0 ? 1 : -1, 0);
-  const std::uint16_t centre = builder.Vertex({0, y, 0}, normal);
-  std::uint16_t last = builder.Vertex(Around(0, radius, y), normal);
-  for (int s = 1; s <= segments; ++s) {
+  const std::uint16_t first = builder.Vertex(Around(0, radius, y), normal);
+  std::uint16_t last = builder.Vertex(Around(Turn(1, segments), radius, y), normal);
+  for (int s = 2; s < segments; ++s) {
     const std::uint16_t next = builder.Vertex(Around(Turn(s, segments), radius, y), normal);
-    builder.Triangle(centre, last, next);
+    builder.Triangle(first, last, next);
     last = next;
   }
 }

@@ -20,10 +20,10 @@ struct MeshGeometry {
   std::vector<std::uint16_t> indices;
 };
 
-// Round shapes come in three cuts: the full one for what is near, a coarse one for what is small on
-// screen and a far one for what is a few pixels across, where the facets cannot be told apart but
-// still cost a software rasteriser as much.
-enum class MeshDetail { Full, Coarse, Far };
+// Round shapes come in four cuts, from the full one for what is near to a far one for what is a few
+// pixels across, where the facets cannot be told apart but still cost a software rasteriser as
+// much; DetailChoice picks one by size on screen.
+enum class MeshDetail { Full, Medium, Coarse, Far };
 
 // The unit primitive of the engine's meshes: a box and a sphere 1 across; a cylinder and a capsule
 // 1 across and 2 tall along y; a cone 1 across its base and 1 tall with its tip up, centred; a plane
