@@ -7,7 +7,7 @@ namespace app {
 // The functions of SDL_mixer the game's sound calls. The library is loaded when the sound starts,
 // not with the program: it brings in every codec it knows (fluidsynth and its chain among them,
 // none of which the game's synthesised clips need), and binding them all held the launch back by
-// about 8 ms before the game's first line ran. GlDriverWarmUp loads it ahead on its thread. The
+// about 8 ms before the game's first line ran. LibraryWarmUp loads it ahead on its thread. The
 // browser links it in and takes the functions as they are.
 class MixerLibrary {
  public:

@@ -40,7 +40,7 @@ engine::Services Routed(const DesktopSettings& settings, engine::Services links)
 DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
                        DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
-      driverWarmUp_(LibrariesToLoadAhead()),
+      libraryWarmUp_(LibrariesToLoadAhead()),
       view_(std::make_unique<DesktopView>(
           WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen})),
       // The size asked for, until the window says what it got.

@@ -12,7 +12,7 @@
 #include "app/desktop/run/DesktopView.h"
 #include "app/desktop/run/FrameStats.h"
 #include "app/desktop/run/WindowEvents.h"
-#include "app/desktop/window/GlDriverWarmUp.h"
+#include "app/desktop/window/LibraryWarmUp.h"
 #include "app/desktop/window/GlWindow.h"
 #include "app/desktop/window/SdlControllers.h"
 #include "app/play/PlayDriver.h"
@@ -77,7 +77,7 @@ class DesktopRun {
   // The GL driver and then the sound's library load on its thread while SDL's video starts; the
   // window and then the sound find them loaded. After SDL's start, which loads a library of its
   // own: loading waits for loading.
-  GlDriverWarmUp driverWarmUp_;
+  LibraryWarmUp libraryWarmUp_;
   SdlVideo video_;
   // Opened before the sound, whose library loads meanwhile; its renderers are made with its context
   // on a thread of their own while the level is built here.

@@ -1,4 +1,4 @@
-#include "app/desktop/window/GlDriverWarmUp.h"
+#include "app/desktop/window/LibraryWarmUp.h"
 
 #include <dlfcn.h>
 
@@ -8,7 +8,7 @@
 
 namespace app {
 
-GlDriverWarmUp::GlDriverWarmUp(std::vector<std::string> libraries) : libraries_(std::move(libraries)) {
+LibraryWarmUp::LibraryWarmUp(std::vector<std::string> libraries) : libraries_(std::move(libraries)) {
   if (libraries_.empty()) return;
   try {
     loader_ = std::thread([this] { Load(); });
@@ -17,17 +17,17 @@ GlDriverWarmUp::GlDriverWarmUp(std::vector<std::string> libraries) : libraries_(
   }
 }
 
-GlDriverWarmUp::~GlDriverWarmUp() {
+LibraryWarmUp::~LibraryWarmUp() {
   Wait();
   for (void* handle : handles_) dlclose(handle);
 }
 
-int GlDriverWarmUp::Loaded() {
+int LibraryWarmUp::Loaded() {
   Wait();
   return static_cast<int>(handles_.size());
 }
 
-void GlDriverWarmUp::Load() {
+void LibraryWarmUp::Load() {
   for (const std::string& library : libraries_) {
     // Bound at once, here, rather than symbol by symbol on the main thread later. Never unloaded,
     // even when no window opens: what their start-up allocated stays theirs for the leak checker.
@@ -36,7 +36,7 @@ void GlDriverWarmUp::Load() {
   }
 }
 
-void GlDriverWarmUp::Wait() {
+void LibraryWarmUp::Wait() {
   if (loader_.joinable()) loader_.join();
 }
 

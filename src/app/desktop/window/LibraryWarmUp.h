@@ -6,17 +6,17 @@
 
 namespace app {
 
-// Loads the OpenGL driver's libraries on a thread of its own while the game builds its level, so
-// that opening the window's context finds them loaded: Mesa's driver, LLVM inside, takes about as
-// long to load as the level to build. A library that is not there is skipped; the driver SDL
-// picks loads as before.
-class GlDriverWarmUp {
+// Loads libraries on a thread of its own while SDL starts and the game builds its level, so that
+// what opens them later finds them loaded: the OpenGL driver's (Mesa's, LLVM inside, takes about as
+// long to load as the level to build) for the window's context, then SDL_mixer for the sound. A
+// library that is not there is skipped; whoever needs it loads it as before.
+class LibraryWarmUp {
  public:
-  explicit GlDriverWarmUp(std::vector<std::string> libraries);
-  GlDriverWarmUp(const GlDriverWarmUp&) = delete;
-  GlDriverWarmUp& operator=(const GlDriverWarmUp&) = delete;
+  explicit LibraryWarmUp(std::vector<std::string> libraries);
+  LibraryWarmUp(const LibraryWarmUp&) = delete;
+  LibraryWarmUp& operator=(const LibraryWarmUp&) = delete;
   // Waits for the loading to end and drops its own hold on the libraries, which stay loaded.
-  ~GlDriverWarmUp();
+  ~LibraryWarmUp();
 
   // How many of the libraries were loaded; waits for the loading to end.
   int Loaded();

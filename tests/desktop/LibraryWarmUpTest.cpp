@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop/window/GlDriverWarmUp.h"
+#include "app/desktop/window/LibraryWarmUp.h"
 #include "desktop/GlTestContext.h"
 
 namespace {
 
 const char* Environment(const char* name) { return std::getenv(name); }
 
-TEST(GlDriverWarmUp, MesaDriverComesFromTheFirstFolderOfTheDriversPathOrElseTheSystems) {
+TEST(LibraryWarmUp, MesaDriverComesFromTheFirstFolderOfTheDriversPathOrElseTheSystems) {
   struct Case {
     const char* driversPath;
     std::string driver;
@@ -31,8 +31,8 @@ TEST(GlDriverWarmUp, MesaDriverComesFromTheFirstFolderOfTheDriversPathOrElseTheS
   }
 }
 
-TEST(GlDriverWarmUp, LoadsWhatIsThereAndSkipsWhatIsNot) {
-  app::GlDriverWarmUp warmUp({"/no/such/driver_dri.so", "libm.so.6", "not-a-library.so.0"});
+TEST(LibraryWarmUp, LoadsWhatIsThereAndSkipsWhatIsNot) {
+  app::LibraryWarmUp warmUp({"/no/such/driver_dri.so", "libm.so.6", "not-a-library.so.0"});
   EXPECT_EQ(warmUp.Loaded(), 1);
 }
 
@@ -40,11 +40,11 @@ TEST(GlDriverWarmUp, LoadsWhatIsThereAndSkipsWhatIsNot) {
 class WarmedUpWindow : public testing_support::GlTestContext {
  protected:
   void SetUp() override {
-    warmUp_ = std::make_unique<app::GlDriverWarmUp>(app::GlDriverLibraries(Environment));
+    warmUp_ = std::make_unique<app::LibraryWarmUp>(app::GlDriverLibraries(Environment));
     GlTestContext::SetUp();
   }
 
-  std::unique_ptr<app::GlDriverWarmUp> warmUp_;
+  std::unique_ptr<app::LibraryWarmUp> warmUp_;
 };
 
 TEST_F(WarmedUpWindow, DrawsWhileTheDriverLoadsAlongside) {
