@@ -35,6 +35,7 @@ target_compile_definitions(slice-runner PRIVATE SLICE_RUNNER_FONT_DIR="/fonts")
 # its own std::experimental route will go; that is the toolchain's business, not the game's.
 target_compile_options(slice-runner PRIVATE -fwasm-exceptions -Wno-deprecated-experimental-coroutine -include "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat/LibcxxGaps.h")
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
+include(cmake/WebSite.cmake)
 target_link_options(slice-runner PRIVATE
   -fwasm-exceptions
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2

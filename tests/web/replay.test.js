@@ -7,7 +7,7 @@ import {tmpdir} from "node:os";
 import path from "node:path";
 import {test} from "node:test";
 
-import {openGame, phonePage, report, siteInBrowser, waitForPage} from "./harness.js";
+import {openGame, phonePage, read, report, siteInBrowser, waitForPage} from "./harness.js";
 
 const binary = process.env.SLICE_RUNNER_BINARY;
 // Start, run and steer through the first groups, lift, run again, take a screenshot, and end.
@@ -39,11 +39,11 @@ test("a script replayed with a fixed step reports the same in the browser as hea
     navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
   });
   await page.goto(shared.server.url, {waitUntil: "load"});
-  await page.evaluate(() => localStorage.clear());
+  await read(page, () => localStorage.clear());
   await openGame(page, shared.server.url, {seed: 7, "fixed-step": "", script});
   await waitForPage(page, () => window.sliceRunner.ended, "the end of the script");
   const inBrowser = await report(page);
-  const vibrations = await page.evaluate(() => window.vibrations);
+  const vibrations = await read(page, () => window.vibrations);
   await page.close();
 
   const headless = nativeReport();

@@ -71,9 +71,12 @@ void WindowEvents::Handle(const SDL_Event& event) {
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat != 0) return;
   switch (key.keysym.sym) {
+#ifndef __EMSCRIPTEN__
+    // A page has nothing to quit: there Esc only leaves full screen, which the browser does.
     case SDLK_ESCAPE:
       quit_ = true;
       break;
+#endif
     case SDLK_F11:
       window_->ToggleFullscreen();
       break;

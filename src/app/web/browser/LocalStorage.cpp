@@ -24,6 +24,8 @@ EM_JS(int, WriteLocalStorage, (const char* key, int keyLength, const char* value
     return 1;
   } catch (error) {
     console.error("localStorage: " + error);
+    // The page tells the player, who would otherwise lose progress unawares.
+    if (Module.storageFailed) Module.storageFailed(UTF8ToString(key, keyLength));
     return 0;
   }
 });
