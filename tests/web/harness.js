@@ -44,13 +44,25 @@ function chromiumOnPath() {
 export async function launchBrowser(extraArgs = []) {
   const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
   // As a phone's browser: sound starts only with the player's touch, click or key.
-  const args = ["--headless=new", "--autoplay-policy=user-gesture-required", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  const args = ["--headless=new", "--autoplay-policy=document-user-activation-required", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-first-run", `--user-data-dir=${profile}`,
                 ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
                                           defaultViewport: null, protocolTimeout: 30000});
+  // A page closed while its service worker attaches leaves a reply to that session, which no
+  // longer exists, for puppeteer to take as the reply to the browser's next request: a new page
+  // then fails once, wrongly.
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...options) => {
+    try {
+      return await newPage(...options);
+    } catch (error) {
+      if (!error.message.includes("Session with given id not found")) throw error;
+      return newPage(...options);
+    }
+  };
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

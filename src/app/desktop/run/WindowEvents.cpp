@@ -24,9 +24,15 @@ void WindowEvents::Poll() {
   while (SDL_PollEvent(&event)) Handle(event);
 }
 
+// Fingers need targets of 44 points (CSS pixels in a page) whatever the pixel density.
+constexpr float kTouchTargetPoints = 44;
+
 void WindowEvents::FollowDrawableSize() {
   const SDL_Point drawable = window_->drawableSize();
   pointers_.SetDrawableHeight(drawable.y);
+  const SDL_Point size = window_->size();
+  services_->screen.touchTargetPixels =
+      kTouchTargetPoints * (size.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(size.x) : 1);
   if (drawable.x == services_->screen.width && drawable.y == services_->screen.height) return;
   services_->screen.Resize(drawable.x, drawable.y);
 }

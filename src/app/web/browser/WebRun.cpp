@@ -42,8 +42,13 @@ void WaitForDrawing() {
 // Tells the page the canvas shows the game, once.
 EM_JS(void, NoteFirstFrame, (), { Module.firstFrame(); });
 
-// A restored context has none of the extensions the lost one had switched on.
-EM_JS(void, SwitchExtensionsOnAgain, (), {
+// A restored context has none of the lost one's objects, nor the extensions it had switched on.
+// The old objects are forgotten, so that letting go of them asks nothing of the new context.
+EM_JS(void, ForgetLostContext, (), {
+  for (const table of [GL.buffers, GL.programs, GL.shaders, GL.textures, GL.framebuffers, GL.renderbuffers,
+                       GL.vaos, GL.samplers, GL.queries, GL.syncs, GL.transformFeedbacks]) {
+    if (table) table.fill(null, 1);
+  }
   GL.currentContext.initExtensionsDone = false;
   GL.initExtensions(GL.currentContext);
 });
@@ -92,7 +97,7 @@ engine::Services WebRun::Route(engine::Services links) {
 
 bool WebRun::Step() {
   if (std::exchange(contextRestored_, false)) {
-    SwitchExtensionsOnAgain();
+    ForgetLostContext();
     run_->RemakeRenderers();
   }
   const auto started = std::chrono::steady_clock::now();
