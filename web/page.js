@@ -5,7 +5,7 @@
 // player when progress cannot be kept, and offers window.sliceRunner to tests and tools.
 
 const loading = document.getElementById("loading");
-const loadingText = document.getElementById("loading-text");
+const loadingShare = document.getElementById("loading-share");
 const loadingBar = document.getElementById("loading-bar");
 const failure = document.getElementById("failure");
 const notice = document.getElementById("notice");
@@ -51,7 +51,7 @@ function showProgress() {
   }
   const share = total > 0 ? loaded / total : 0;
   loadingBar.value = share;
-  loadingText.textContent = "Loading Slice Runner… " + Math.floor(100 * share) + "%";
+  loadingShare.textContent = Math.floor(100 * share) + "%";
 }
 
 // The response of a file of the game, its body counted as it is read.
