@@ -130,9 +130,9 @@ function checkStorage() {
 }
 function storageFailed(key) {
   if (/\.damaged(\.\d+)?$/.test(key)) {
-    showNotice("Your saved progress was damaged and could not be kept aside: the browser's storage is full.");
+    showNotice("Your saved progress was damaged and could not be kept aside: storage is full.");
   } else if (notice.hidden) {
-    showNotice("Your progress will not be kept: this browser's storage is full or switched off.");
+    showNotice("Your progress will not be kept: storage is full or switched off.");
   }
 }
 
