@@ -156,7 +156,8 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
 namespace {
 
 bool TakesHits(const Graphic& graphic) {
-  return graphic.raycastTarget() && graphic.rectTransform() && CanvasGroup::BlocksRaycastsAt(graphic.gameObject());
+  return graphic.raycastTarget() && graphic.rectTransform() &&
+         CanvasGroup::BlocksRaycastsAt(graphic.gameObject());
 }
 
 bool IsControl(const Graphic& graphic) {
