@@ -21,6 +21,24 @@ function showFailure(message) {
   failure.textContent = message;
 }
 
+// Once the loading screen is on show: a busy GPU can hold its first picture back, and the
+// downloads would hold it back further. The browsers that can tell note its text as the page's
+// largest paint; elsewhere, in a hidden page, after the player's first input or a second, it
+// counts as shown. The game's first frame replaces it only then, as one taken away before it was
+// shown counts as never shown.
+const loadingScreenSeen = new Promise((resolve) => {
+  if (!PerformanceObserver.supportedEntryTypes?.includes("largest-contentful-paint") || document.hidden) {
+    resolve();
+    return;
+  }
+  new PerformanceObserver((entries, observer) => {
+    observer.disconnect();
+    resolve();
+  }).observe({type: "largest-contentful-paint", buffered: true});
+  for (const kind of ["pointerdown", "keydown", "visibilitychange"]) document.addEventListener(kind, resolve, {once: true});
+  setTimeout(resolve, 1000);
+});
+
 function showNotice(message) {
   notice.textContent = message;
   notice.hidden = false;
@@ -204,7 +222,7 @@ var Module = {
   runEnded: () => { window.sliceRunner.ended = true; },
   firstFrame: () => {
     window.sliceRunner.firstFrameMs = performance.now();
-    loading.hidden = true;
+    loadingScreenSeen.then(() => { loading.hidden = true; });
     keepOffline();
   },
   storageFailed,
@@ -236,13 +254,21 @@ document.addEventListener("touchmove", (event) => { if (event.touches.length > 1
 // everything again gets it back, and the game then does.
 canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
 
-if (!document.createElement("canvas").getContext("webgl2")) {
+// The game's own WebGL 2 context, with the game's attributes: the game takes it over.
+function gameContextAvailable() {
+  return canvas.getContext("webgl2", {alpha: false, depth: true, stencil: false, antialias: false}) !== null;
+}
+
+if (!gameContextAvailable()) {
   showFailure("Slice Runner needs WebGL 2, which this browser does not offer (or has switched off). " +
               "Please open the page in a current Chrome, Firefox, Safari or Edge.");
 } else {
-  const files = downloadGame();
   offerFullscreen();
   followSoundWithThePage();
   checkStorage();
-  letNewerBuildIn().then((restarting) => { if (!restarting) startGame(files); }, () => startGame(files));
+  // The downloads wait for the loading screen to be on show, which they would otherwise hold back.
+  loadingScreenSeen.then(() => {
+    const files = downloadGame();
+    letNewerBuildIn().then((restarting) => { if (!restarting) startGame(files); }, () => startGame(files));
+  });
 }
