@@ -254,12 +254,7 @@ document.addEventListener("touchmove", (event) => { if (event.touches.length > 1
 // everything again gets it back, and the game then does.
 canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
 
-// The game's own WebGL 2 context, with the game's attributes: the game takes it over.
-function gameContextAvailable() {
-  return canvas.getContext("webgl2", {alpha: false, depth: true, stencil: false, antialias: false}) !== null;
-}
-
-if (!gameContextAvailable()) {
+if (!document.createElement("canvas").getContext("webgl2")) {
   showFailure("Slice Runner needs WebGL 2, which this browser does not offer (or has switched off). " +
               "Please open the page in a current Chrome, Firefox, Safari or Edge.");
 } else {
