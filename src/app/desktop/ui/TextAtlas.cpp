@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/desktop/ui/TextLayout.h"
+
 namespace app {
 namespace {
 
 constexpr int kStartSize = 1024;
+static_assert(kWidestScaledRaster < kStartSize, "a zoomed label must fit the atlas as it starts");
 constexpr int kLargestSize = 4096;
 // About three seconds at 60 frames a second.
 constexpr std::uint64_t kFramesKept = 180;
