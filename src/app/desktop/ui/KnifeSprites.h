@@ -15,8 +15,10 @@ class Scene;
 namespace app {
 
 // The weapon bar's badges show the knife in hand and the one it unlocks. Each knife's picture is
-// drawn from its look the first time it is needed and kept in one texture for the renderer's life,
-// which holds nothing before the first.
+// drawn from its look and kept in one texture for the renderer's life, which holds nothing before
+// the first. From the second frame on, a frame draws one of the knife in hand, the next and the
+// one after ahead of need, so that neither the first badge nor a knife swap draws one (some ms
+// each) in the frame that shows it; a picture needed sooner is drawn when asked for.
 class KnifeSprites {
  public:
   static constexpr int kTileSize = 128;
@@ -33,6 +35,10 @@ class KnifeSprites {
 
  private:
   std::optional<AtlasUv> Picture(int knife);
+  bool Has(int knife) const;
+  void DrawOneAhead();
+  // Draws the knife's picture into its tile unless it is there; whether it drew.
+  bool DrawIfMissing(int knife);
   void ClearTexture();
 
   GlTexture texture_;
@@ -40,6 +46,8 @@ class KnifeSprites {
   std::array<bool, scene::kKnifeLookCount> drawn_{};
   const engine::GameObject* holder_ = nullptr;
   int current_ = -1;
+  // The launch waits for the first frame: nothing is drawn ahead in it.
+  bool sawAFrame_ = false;
 };
 
 }  // namespace app
