@@ -173,4 +173,31 @@ TEST_F(KnifeSpritesTest, FramesWithoutABadgeDrawTheKnifeInHandTheNextAndTheOneAf
   EXPECT_GT(total, inHand + next) << "the knife after the next is not drawn";
 }
 
+int TotalAlpha(const app::KnifeSprites& sprites) {
+  GLint width = 0;
+  GLint height = 0;
+  const std::vector<std::uint8_t> rgba = TexelsOf(sprites, width, height);
+  int total = 0;
+  for (std::size_t i = 3; i < rgba.size(); i += 4) total += rgba[i];
+  return total;
+}
+
+// The first frame (the launch waits for it) and a knife swap's (its banner shows) draw nothing
+// ahead; the frames after them do.
+TEST_F(KnifeSpritesTest, NothingIsDrawnAheadInTheFirstFrameOrInAKnifeSwaps) {
+  testing_support::SceneFixture fixture;
+  GameObject& holder = AddKnives(fixture.scene(), 2);
+  app::KnifeSprites sprites;
+  sprites.Find(fixture.scene());
+  EXPECT_EQ(TotalAlpha(sprites), 0) << "drawn ahead in the first frame";
+  for (int frame = 0; frame < 6; ++frame) sprites.Find(fixture.scene());
+  const int beforeTheSwap = TotalAlpha(sprites);
+  holder.transform().GetChild(2).gameObject().SetActive(false);
+  holder.transform().GetChild(3).gameObject().SetActive(true);
+  sprites.Find(fixture.scene());
+  EXPECT_EQ(TotalAlpha(sprites), beforeTheSwap) << "drawn ahead in the swap's frame";
+  sprites.Find(fixture.scene());
+  EXPECT_GT(TotalAlpha(sprites), beforeTheSwap) << "the knife two after the new one is not drawn ahead";
+}
+
 }  // namespace

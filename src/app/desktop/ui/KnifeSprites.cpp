@@ -35,7 +35,7 @@ void KnifeSprites::ClearTexture() {
 }
 
 void KnifeSprites::Find(engine::Scene& scene) {
-  current_ = -1;
+  const int before = std::exchange(current_, -1);
   const engine::GameObject* runner = FindRunner(scene);
   holder_ = runner ? ChildNamed(*runner, kKnifeHolderName) : nullptr;
   if (!holder_) return;
@@ -43,7 +43,9 @@ void KnifeSprites::Find(engine::Scene& scene) {
   for (int i = 0; i < knives.childCount() && i < scene::kKnifeLookCount; ++i) {
     if (knives.GetChild(i).gameObject().activeSelf()) current_ = i;
   }
-  DrawOneAhead();
+  // The first frame, which the launch waits for, and a knife swap's, which shows its banner, have
+  // enough to do.
+  if (current_ == before) DrawOneAhead();
 }
 
 std::optional<AtlasUv> KnifeSprites::PictureFor(std::string_view sprite) {
@@ -58,7 +60,7 @@ bool KnifeSprites::Has(int knife) const {
 }
 
 void KnifeSprites::DrawOneAhead() {
-  if (current_ < 0 || !std::exchange(sawAFrame_, true)) return;
+  if (current_ < 0) return;
   for (int knife = current_; knife <= current_ + 2; ++knife) {
     if (Has(knife) && DrawIfMissing(knife)) return;
   }

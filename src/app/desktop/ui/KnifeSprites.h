@@ -16,9 +16,9 @@ namespace app {
 
 // The weapon bar's badges show the knife in hand and the one it unlocks. Each knife's picture is
 // drawn from its look and kept in one texture for the renderer's life, which holds nothing before
-// the first. From the second frame on, a frame draws one of the knife in hand, the next and the
-// one after ahead of need, so that neither the first badge nor a knife swap draws one (some ms
-// each) in the frame that shows it; a picture needed sooner is drawn when asked for.
+// the first. A frame with the same knife in hand as the last draws one of the knife in hand, the
+// next and the one after ahead of need, so that neither the first badge nor a knife swap draws
+// one (some ms each) in the frame that shows it; a picture needed sooner is drawn when asked for.
 class KnifeSprites {
  public:
   static constexpr int kTileSize = 128;
@@ -46,8 +46,6 @@ class KnifeSprites {
   std::array<bool, scene::kKnifeLookCount> drawn_{};
   const engine::GameObject* holder_ = nullptr;
   int current_ = -1;
-  // The launch waits for the first frame: nothing is drawn ahead in it.
-  bool sawAFrame_ = false;
 };
 
 }  // namespace app
