@@ -279,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WindowShape{"Narrowest", 300, 500, false}, WindowShape{"SmallPhone", 320, 568, false},
                     WindowShape{"JustTooNarrow", 383, 700, false}, WindowShape{"WideEnough", 384, 683, true},
                     WindowShape{"Phone", 412, 915, true}, WindowShape{"Portrait", 540, 960, true},
-                    WindowShape{"Landscape", 1366, 768, true}, WindowShape{"PhoneOnItsSide", 844, 390, false}),
+                    WindowShape{"Landscape", 1366, 768, true},
+                    WindowShape{"PhoneOnItsSide", 844, 390, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoveControllerTest, TheUsualPortraitWindowSteersAsEver) {

@@ -6,8 +6,9 @@
 namespace engine {
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  const auto written = std::find_if(pending_.rbegin(), pending_.rend(),
-                                    [key](const std::pair<std::string, int>& write) { return write.first == key; });
+  const auto written =
+      std::find_if(pending_.rbegin(), pending_.rend(),
+                   [key](const std::pair<std::string, int>& write) { return write.first == key; });
   return written != pending_.rend() ? written->second : ReadInt(key, defaultValue);
 }
 

@@ -22,6 +22,7 @@ void Ingredient::ActivateObject(int index) {
 }
 
 void Ingredient::Destroy() {
+  // A second call finds the slice played already.
   if (_isSliced) return;
   _isSliced = true;
   _destroyParticelSystem->Play();

@@ -19,7 +19,8 @@ constexpr float kTravelPerCanvas = 7.5f;
 constexpr float kTravelBoost = 1.5f;
 // The runner's lateral band reaches this far either side of the road's centre.
 constexpr float kBandHalfWidth = 2.0f;
-// From the centre of the window to its edge is half its width.
+// Canvas width per window pixel at which a drag from the window's centre to its edge, half its
+// width, moves the runner from the road's centre to the band's edge.
 constexpr float kEdgeReachWidthPerPixel = kTravelPerCanvas * kTravelBoost / (2 * kBandHalfWidth);
 }  // namespace
 
