@@ -40,8 +40,9 @@ class SettingsStore {
 
 // Holds the store's writes back while it is open and commits them in one, as SetInts does, when
 // it commits: writes made by several components in one step (a new weapon and its emptied bar)
-// are then kept together or not at all. A batch opened inside another joins it; one that goes
-// without committing (an error on the way) drops its writes.
+// are then kept together or not at all. A batch opened inside another joins it: the writes are
+// committed with the outermost one, or dropped when it goes without committing (an error on the
+// way).
 class SettingsStore::Batch {
  public:
   explicit Batch(SettingsStore& store);
