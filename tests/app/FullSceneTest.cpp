@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -36,6 +38,7 @@
 #include "game/player/PlayerMover.h"
 #include "game/player/Weapon.h"
 #include "game/ui/MoveController.h"
+#include "game/ui/buttons/LinkButton.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
 #include "game/ui/screens/GamePlayScreen.h"
@@ -187,8 +190,8 @@ TEST(FullSceneTest, TheDriverFindsItsButtonsAndObjectsByName) {
   const struct {
     const char* name;
     std::size_t count;
-  } buttons[] = {{"start", 1},  {"settings", 2},   {"restart", 2}, {"next", 1}, {"music", 1},
-                 {"sounds", 1}, {"vibrations", 1}, {"reset", 1},   {"close", 1}};
+  } buttons[] = {{"start", 1},  {"settings", 2},   {"restart", 2}, {"next", 1},  {"music", 1},
+                 {"sounds", 1}, {"vibrations", 1}, {"reset", 1},   {"close", 1}, {"privacy", 1}};
   for (const auto& expected : buttons) {
     EXPECT_EQ(ButtonsNamed(level.scene(), expected.name).size(), expected.count) << expected.name;
   }
@@ -265,6 +268,57 @@ TEST(FullSceneTest, ATapOnStartPlaysTheBossSceneThenTheMenuAndATouchStartsTheRun
   EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "over the run";
 }
 
+// The settings screen's privacy note opens in the browser a third of a second after its click,
+// and the game goes on as before: the settings close and the level starts.
+TEST(FullSceneTest, ThePrivacyNoteOpensAThirdOfASecondAfterItsClickAndTheGameGoesOn) {
+  FullScene level;
+  engine::RecordingUrlOpener opener;
+  level.application().services().SetUrlOpener(opener);
+  const game::ScreensManager& screens = level.screens();
+  level.Tap(*engine::ScreenCenter(screens.awakeBossScreen->settingsButton->gameObject()));
+  level.RunFor(0.5);
+  ASSERT_TRUE(FullScene::Shown(*screens.settingsScreen));
+  engine::Button* privacy = engine::FindButton(level.scene(), "privacy");
+  ASSERT_NE(privacy, nullptr);
+  const std::string url = privacy->GetComponent<game::LinkButton>()->url;
+  EXPECT_TRUE(url.starts_with("https://")) << url;
+
+  level.Tap(*engine::ScreenCenter(privacy->gameObject()));
+  level.RunFor(0.3);
+  EXPECT_TRUE(opener.opened().empty());
+  level.RunFor(0.05);
+  EXPECT_EQ(opener.opened(), std::vector<std::string>{url});
+
+  level.Tap(*engine::ScreenCenter(screens.settingsScreen->closeButton->gameObject()));
+  level.RunFor(0.5);
+  EXPECT_FALSE(screens.settingsScreen->gameObject().activeSelf());
+  level.Tap(*engine::ScreenCenter(screens.awakeBossScreen->startButton->gameObject()));
+  level.RunFor(0.1);
+  EXPECT_EQ(level.boss().animator->currentState(), "Attack");
+}
+
+// A held button's face sinks into its base and takes its icon down with it; let go, both come
+// back up.
+TEST(FullSceneTest, AHeldButtonSinksWithItsIconUntilItIsLetGo) {
+  FullScene level;
+  engine::Button& settings = *level.screens().awakeBossScreen->settingsButton;
+  const auto& face = *settings.GetComponent<engine::Image>();
+  const engine::RectTransform& icon =
+      *settings.transform().GetChild(0).gameObject().GetComponent<engine::RectTransform>();
+  const float restY = icon.anchoredPosition().y;
+  EXPECT_EQ(face.sprite(), "button");
+  engine::EventSystem& events = engine::EventSystem::Of(level.scene());
+  const engine::Vector2 pixel = *engine::ScreenCenter(settings.gameObject());
+  events.PointerDown(0, pixel);
+  level.RunFor(0.05);
+  EXPECT_EQ(face.sprite(), "button-pressed");
+  EXPECT_LT(icon.anchoredPosition().y, restY - 10);
+  events.PointerUp(0, pixel);
+  level.RunFor(0.05);
+  EXPECT_EQ(face.sprite(), "button");
+  EXPECT_FLOAT_EQ(icon.anchoredPosition().y, restY);
+}
+
 // A click on any button of the six screens plays the button click on its own source, first of
 // all it does, unless sounds are off.
 TEST(FullSceneTest, EveryButtonClicksWhileSoundsAreOn) {
@@ -272,7 +326,7 @@ TEST(FullSceneTest, EveryButtonClicksWhileSoundsAreOn) {
   const engine::AudioCall click{engine::AudioCall::Kind::Play, "button click", "button-click", 0.4f};
   GameObject& canvas = level.screens().canvas->gameObject();
   const std::vector<engine::Button*> buttons = canvas.GetComponentsInChildren<engine::Button>(true);
-  EXPECT_GE(buttons.size(), 11u) << "start, settings twice, restart twice, next and the five of the settings";
+  EXPECT_GE(buttons.size(), 12u) << "start, settings twice, restart twice, next and the six of the settings";
   for (const int sounds : {1, 0}) {
     for (const engine::Button* button : buttons) {
       SCOPED_TRACE(button->gameObject().name() + (sounds ? " with sounds on" : " with sounds off"));

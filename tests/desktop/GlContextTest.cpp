@@ -69,6 +69,7 @@ TEST_F(GlContextTest, EveryProgramCompilesAsGlslCoreAndAsGlslEs) {
        uiInputs + app::kUiFilteredCoverage + app::kUiOutlinedTextSource},
       {"ui shaped", app::kUiVertexSource, uiInputs + app::kUiShapedSource},
       {"ui picture", app::kUiVertexSource, uiInputs + app::kUiPictureSource},
+      {"ui styled", app::kUiVertexSource, uiInputs + app::kUiStyledSource},
   };
   for (const char* version : {"4.5 (Core Profile)", "OpenGL ES 3.0 (WebGL 2.0)"}) {
     for (const Sources& program : programs) {

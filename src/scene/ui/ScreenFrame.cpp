@@ -31,9 +31,9 @@ engine::Text& AddLevelLabel(engine::Scene& scene, engine::GameObject& panel, flo
   return AddLabel(scene, panel, "level", "LEVEL 1", UiPlace::Top(y, {600, size * 1.4f}), {size});
 }
 
-LabelledButton AddSettingsButton(engine::Scene& scene, engine::GameObject& panel) {
-  return AddButton(scene, panel, "settings", "Settings",
-                   UiPlace::TopRight({kCornerInset, kCornerInset}, {220, 100}), kSettingsFace, 40);
+game::CustomButton& AddSettingsButton(engine::Scene& scene, engine::GameObject& panel) {
+  return AddIconButton(scene, panel, "settings", "gear",
+                       UiPlace::TopRight({kCornerInset, kCornerInset}, {120, 120}), kSettingsFace);
 }
 
 engine::Text& AddHeadline(engine::Scene& scene, engine::GameObject& panel, std::string text,

@@ -11,8 +11,9 @@ class Scene;
 class Text;
 }  // namespace engine
 namespace game {
+class CustomButton;
 class SoundsManager;
-}
+}  // namespace game
 
 namespace scene {
 
@@ -31,8 +32,8 @@ ScreenFrame AddScreenFrame(engine::Scene& scene, engine::GameObject& canvas, std
 // "LEVEL N" at the top of a screen; the screen writes the number whenever it is shown.
 engine::Text& AddLevelLabel(engine::Scene& scene, engine::GameObject& panel, float y, int size);
 
-// The intro's and the main menu's way to the settings screen, in the top right corner.
-LabelledButton AddSettingsButton(engine::Scene& scene, engine::GameObject& panel);
+// The intro's and the main menu's way to the settings screen: a gear in the top right corner.
+game::CustomButton& AddSettingsButton(engine::Scene& scene, engine::GameObject& panel);
 
 // A screen's big message in the middle of its upper half.
 engine::Text& AddHeadline(engine::Scene& scene, engine::GameObject& panel, std::string text,
