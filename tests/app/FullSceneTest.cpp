@@ -39,12 +39,14 @@
 #include "game/player/Weapon.h"
 #include "game/ui/MoveController.h"
 #include "game/ui/buttons/LinkButton.h"
+#include "game/ui/gameplay/Combo.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
 #include "game/ui/screens/GamePlayScreen.h"
 #include "game/ui/screens/GameWinScreen.h"
 #include "game/ui/screens/MainMenuScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/screens/WinRewards.h"
 #include "scene/LevelScene.h"
 #include "scene/looks/LookParts.h"
 #include "scene/looks/RunnerLook.h"
@@ -350,12 +352,17 @@ TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
   struct Case {
     game::UIScreen* (*screen)(const game::ScreensManager&);
     engine::AudioCall sound;
+    // How long the screen is on before its sound: the crash, and on the win screen the coins'
+    // count after it.
+    double quietSeconds;
   };
   const Case cases[] = {
       {[](const game::ScreensManager& s) -> game::UIScreen* { return s.gameWinScreen; },
-       {engine::AudioCall::Kind::Play, "sounds", "game-win", 1}},
+       {engine::AudioCall::Kind::Play, "sounds", "game-win", 1},
+       0.9 + game::WinRewards::kCountUpSeconds},
       {[](const game::ScreensManager& s) -> game::UIScreen* { return s.gameOverScreen; },
-       {engine::AudioCall::Kind::Play, "sounds", "game-lost", 0.4f}},
+       {engine::AudioCall::Kind::Play, "sounds", "game-lost", 0.4f},
+       0.9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sound.clip);
@@ -368,7 +375,7 @@ TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
     level.RunFor(2);
     EXPECT_EQ(played(), 0) << "at the load";
     screen.Show(true, {});
-    level.RunFor(0.8);
+    level.RunFor(c.quietSeconds - 0.1);
     EXPECT_EQ(played(), 0) << "while the crash rings out";
     level.RunFor(0.2);
     EXPECT_EQ(played(), 1);
@@ -376,11 +383,45 @@ TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
     screen.Show(true, {});
     level.RunFor(0.5);
     screen.Hide(false, {});
-    level.RunFor(1);
+    level.RunFor(c.quietSeconds);
     EXPECT_EQ(played(), 1) << "hidden before its sound";
     screen.Show(false, {});
-    level.RunFor(1);
+    level.RunFor(c.quietSeconds + 0.1);
     EXPECT_EQ(played(), 2) << "each time it comes on";
+  }
+}
+
+// Once the crash has rung out, the win screen counts the level's coins up with a coin's chink
+// for each step, at most eight, and only then plays its jingle; a level without coins chinks
+// nothing.
+TEST(FullSceneTest, TheWinScreenChinksItsCoinsUpAfterTheCrashAndThenPlaysItsJingle) {
+  const engine::AudioCall chink{engine::AudioCall::Kind::Play, "sounds", "coin", 0.1f};
+  const engine::AudioCall jingle{engine::AudioCall::Kind::Play, "sounds", "game-win", 1};
+  for (const int coins : {14, 0}) {
+    SCOPED_TRACE(std::to_string(coins) + " coins");
+    FullScene level;
+    level.store().SetInt("SOUNDS", 1);
+    level.manager()._combo->AddCoinsCount(coins);
+    const game::WinRewards& rewards = *level.screens().gameWinScreen->GetComponentInChildren<game::WinRewards>(true);
+    const auto played = [&](const engine::AudioCall& sound) {
+      const std::vector<engine::AudioCall>& calls = level.audio().calls();
+      return std::count(calls.begin(), calls.end(), sound);
+    };
+    level.screens().gameWinScreen->Show(true, {});
+    level.RunFor(0.85);
+    EXPECT_EQ(played(chink), 0) << "while the crash rings out";
+    EXPECT_EQ(rewards._coinsText->text(), "+0");
+    level.RunFor(game::WinRewards::kCountUpSeconds);
+    EXPECT_EQ(rewards._coinsText->text(), "+" + std::to_string(coins));
+    EXPECT_EQ(played(jingle), 0);
+    if (coins > 0) {
+      EXPECT_GE(played(chink), 4);
+      EXPECT_LE(played(chink), game::WinRewards::kCoinTicks);
+    } else {
+      EXPECT_EQ(played(chink), 0);
+    }
+    level.RunFor(0.2);
+    EXPECT_EQ(played(jingle), 1);
   }
 }
 

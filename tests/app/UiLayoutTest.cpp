@@ -267,8 +267,8 @@ TEST(UiLayout, TheReportShowsTheResetHintOnceTheResetButtonIsTapped) {
   EXPECT_TRUE(hint);
 }
 
-// The level's earnings count up in under a second of real time, even in the finale's slow motion,
-// and from nothing again whenever the screen is shown.
+// The level's earnings count up in under a second of real time once the crash has rung out, even
+// in the finale's slow motion, and from nothing again whenever the screen is shown.
 TEST(WinRewards, CountUpTheLevelsCoinsAndTheKnifeProgressInRealTime) {
   LevelAt level({540, 960});
   level.manager()._combo->AddCoinsCount(14);
@@ -284,6 +284,8 @@ TEST(WinRewards, CountUpTheLevelsCoinsAndTheKnifeProgressInRealTime) {
     win.Show(false, {});
     EXPECT_EQ(coins(), "+0");
     EXPECT_EQ(knife(), "0/100");
+    level.RunFor(rewards.delaySeconds - 0.05);
+    EXPECT_EQ(coins(), "+0");
     level.RunFor(0.3);
     EXPECT_NE(coins(), "+0");
     EXPECT_NE(coins(), "+14");

@@ -48,11 +48,15 @@ LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, st
                    80);
 }
 
-void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
-                        void (game::SoundsManager::*sound)()) {
+void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen, void (game::SoundsManager::*sound)(),
+                        float laterSeconds) {
   auto& appearance = screen.AddComponent<AppearanceSound>();
   appearance.sound = sound;
-  appearance.delaySeconds = SoundBank::Of(scene).Get(SoundBank::Sound::WallGameOver).lengthSeconds;
+  appearance.delaySeconds = WallCrashSeconds(scene) + laterSeconds;
+}
+
+float WallCrashSeconds(engine::Scene& scene) {
+  return SoundBank::Of(scene).Get(SoundBank::Sound::WallGameOver).lengthSeconds;
 }
 
 }  // namespace scene

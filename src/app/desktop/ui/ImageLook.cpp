@@ -13,6 +13,7 @@ UiShape ShapeOfSprite(std::string_view sprite) {
   if (sprite == "button-pressed") return UiShape::PressedButton;
   if (sprite == "gear") return UiShape::Gear;
   if (sprite == "cross") return UiShape::Cross;
+  if (sprite == "edge-glow") return UiShape::EdgeGlow;
   return UiShape::Rectangle;
 }
 

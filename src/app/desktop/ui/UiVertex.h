@@ -11,7 +11,8 @@ enum class UiShape {
   Button = 4,
   PressedButton = 5,
   Gear = 6,
-  Cross = 7
+  Cross = 7,
+  EdgeGlow = 8
 };
 
 // The part of a radial fill that shows: amount turns from the start angle (radians,
