@@ -24,6 +24,7 @@ constexpr float kOverHead = 2.2f;
 // How far the label rises and how high the coin's arc bows, in canvas units.
 constexpr float kLabelRise = 160;
 constexpr float kArcHeight = 220;
+constexpr float kSpread = 70;
 
 float EaseIn(float t) { return t * t; }
 
@@ -59,8 +60,10 @@ void CoinPopups::Launch(std::int32_t coins) {
   const engine::Vector3 head = camera->WorldToScreenPoint(_runner->position() + engine::Vector3{0, kOverHead, 0});
   // Behind the camera, as in the boss's close-ups, there is nothing to pop from.
   if (head.z <= 0) return;
+  // Side by side, so that the popups of a quick row of slices do not pile up on one spot.
+  const float aside = kSpread * static_cast<float>(static_cast<int>(_next % 3) - 1);
   Flight& flight = _flights[_next];
-  flight = {0, ToCanvas({head.x, head.y})};
+  flight = {0, ToCanvas({head.x, head.y}) + engine::Vector2{aside, 0}};
   _labels[_next]->SetText("+" + std::to_string(coins));
   _labels[_next]->gameObject().SetActive(true);
   _coins[_next]->gameObject().SetActive(true);
