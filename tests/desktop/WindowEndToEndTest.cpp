@@ -323,3 +323,30 @@ TEST(WindowResize, TheUiReLaysAtOnceAndAScriptKeepsFindingItsButtons) {
   const Box margin{430, 100, 465, 600};
   EXPECT_GT(settings.Count(IsSettingsPanel, margin), margin.area() / 2);
 }
+
+// A tap on the settings screen's privacy note asks the desktop's browser to open it, through
+// xdg-open as SDL does on Linux (here a stand-in that writes down what it was given), and the
+// game plays on: its screenshot after the link and its end come as the script says.
+TEST(WindowLink, ThePrivacyNoteOpensInTheDesktopsBrowserAndTheGamePlaysOn) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: run the suite through scripts/test, which starts Xvfb";
+  TempFolder folder;
+  const fs::path bin = folder.Path() / "bin";
+  fs::create_directory(bin);
+  const fs::path opened = folder.Path() / "opened.txt";
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  std::ofstream(folder.Path() / "link.script") << "at 1 click settings\nat 2 click privacy\nat 3.5 key K\nat 4 end\n";
+  const Outcome run = RunSliceRunner(
+      folder.Path(),
+      {"--store", (folder.Path() / "progress.db").string(), "--script", (folder.Path() / "link.script").string()},
+      {{"XDG_PICTURES_DIR", (folder.Path() / "Pictures").string()},
+       {"PATH", bin.string() + ":" + std::getenv("PATH")}});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string links = testing_support::ReadFile(opened);
+  EXPECT_TRUE(links.starts_with("https://")) << links;
+  EXPECT_EQ(std::count(links.begin(), links.end(), '\n'), 1) << links;
+  EXPECT_EQ(run.err.find("cannot open"), std::string::npos) << run.err;
+  const fs::path shots = folder.Path() / "Pictures" / "slice-runner";
+  ASSERT_TRUE(fs::is_directory(shots)) << "no screenshot after the link";
+  EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 1);
+}
