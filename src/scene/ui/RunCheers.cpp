@@ -49,7 +49,7 @@ void AddRunCheers(engine::Scene& scene, engine::GameObject& screen, const ComboM
   // Between the meter and the runner, who stands a third of the way up: below all of the road
   // ahead.
   engine::GameObject& layer = AddUiObject(scene, screen, "announcements", UiPlace::Fill());
-  engine::Text& banner = AddLabel(scene, layer, "announcement", "", UiPlace::Bottom(250, {1000, 130}), {96, kFire});
+  engine::Text& banner = AddLabel(scene, layer, "announcement", "", UiPlace::Bottom(228, {1000, 130}), {96, kFire});
   auto& announcer = layer.AddComponent<game::RunAnnouncer>();
   announcer._combo = &meter.combo;
   announcer._bannerText = &banner;

@@ -133,7 +133,9 @@ vec4 Raised(float shortest, bool pressed) {
   float face = RoundedBox(point - vec2(0.0, faceY), halfSize - vec2(0.0, lip * 0.5), radius);
   float height = clamp((point.y - faceY) / halfSize.y, -1.0, 1.0);
   vec3 colour = mix(tint.rgb * 0.6, tint.rgb * (1.0 + 0.07 * height), Inside(face));
-  float gloss = Inside(abs(face + 3.0) - 1.0) * step(faceY, point.y) * (pressed ? 0.0 : 0.35);
+  // A glint along the top edge, fading out round the corners.
+  float top = clamp((point.y - halfSize.y + radius) / radius, 0.0, 1.0);
+  float gloss = Inside(abs(face + 3.0) - 1.0) * top * (pressed ? 0.0 : 0.35);
   colour = mix(colour, min(tint.rgb + 0.25, 1.0), gloss);
   return vec4(colour, tint.a * Inside(RoundedBox(point, halfSize, radius)));
 }
