@@ -99,10 +99,10 @@ TEST(RunCheers, FireModesStartIsToldWithAFlashOfTheEdgesForAMoment) {
   level.combo().SetFinishFire();
   level.RunFor(1.0 / 60);
   EXPECT_EQ(Banner(level), "FIRE MODE!");
-  EXPECT_EQ(level.Shown("edge glow").size(), 1u);
+  EXPECT_EQ(level.Shown("glow-").size(), 4u) << "along the four edges";
   level.RunFor(game::RunAnnouncer::kShowSeconds);
   EXPECT_EQ(Banner(level), "");
-  EXPECT_TRUE(level.Shown("edge glow").empty());
+  EXPECT_TRUE(level.Shown("glow-").empty());
   level.combo().SetFinishFire();
   level.RunFor(1.0 / 60);
   EXPECT_EQ(Banner(level), "") << "fire mode going on is no news";

@@ -11,7 +11,7 @@ PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Play screen");
   auto& play = frame.root.AddComponent<game::GamePlayScreen>();
   play.Init(game::CanvasGroupAlphaAnimType::Disabled);
-  engine::Image& glow = AddEdgeGlow(scene, frame.root);
+  engine::CanvasGroup& glow = AddEdgeGlow(scene, frame.root);
   play.levelText = &AddLevelLabel(scene, frame.panel, 40, 64);
   play.restartButton = &AddButton(scene, frame.panel, "restart", "Restart",
                                   UiPlace::TopLeft({36, 36}, {200, 100}), Rgb(0xFF9F1C), 40)

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/gameplay/CoinPopups.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kFlights = 6;
 constexpr engine::Color kGold = Rgb(0xFFD23F);
 constexpr engine::Color kFire = Rgb(0xFF5A1F);
+// How far the glow reaches in from the screen's edges, in canvas units.
+constexpr float kGlowDepth = 120;
 
 // Placed by the pivot's offset from the screen's lower left corner, which the popups set.
 UiPlace FromLowerLeft(engine::Vector2 size) { return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, size}; }
@@ -38,14 +41,25 @@ void AddCoinPopups(engine::Scene& scene, engine::GameObject& screen, const Combo
 
 }  // namespace
 
-engine::Image& AddEdgeGlow(engine::Scene& scene, engine::GameObject& screen) {
-  engine::Image& glow = AddImage(scene, screen, "edge glow", UiPlace::Fill(), kFire);
-  glow.SetSprite("edge-glow");
-  return glow;
+engine::CanvasGroup& AddEdgeGlow(engine::Scene& scene, engine::GameObject& screen) {
+  engine::GameObject& glow = AddUiObject(scene, screen, "edge glow", UiPlace::Fill());
+  // Four strips along the edges rather than one sheet over the screen: the middle, where nothing
+  // glows, costs nothing to draw.
+  const struct {
+    const char* sprite;
+    UiPlace place;
+  } strips[] = {
+      {"glow-top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kGlowDepth}}},
+      {"glow-bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kGlowDepth}}},
+      {"glow-left", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kGlowDepth, 0}}},
+      {"glow-right", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kGlowDepth, 0}}},
+  };
+  for (const auto& strip : strips) AddImage(scene, glow, strip.sprite, strip.place, kFire).SetSprite(strip.sprite);
+  return glow.AddComponent<engine::CanvasGroup>();
 }
 
 void AddRunCheers(engine::Scene& scene, engine::GameObject& screen, const ComboMeterParts& meter,
-                  engine::Image& edgeGlow, const engine::Transform& runner) {
+                  engine::CanvasGroup& edgeGlow, const engine::Transform& runner) {
   // Between the meter and the runner, who stands a third of the way up: below all of the road
   // ahead.
   engine::GameObject& layer = AddUiObject(scene, screen, "announcements", UiPlace::Fill());

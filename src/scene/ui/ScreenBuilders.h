@@ -1,8 +1,8 @@
 #pragma once
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
-class Image;
 class RectTransform;
 class Scene;
 class Transform;
@@ -60,9 +60,9 @@ ComboMeterParts BuildComboMeter(engine::Scene& scene, engine::GameObject& parent
 // Over the play screen: the coins each slice earns, flying from the runner to the meter's coin,
 // and the banner that, with the edges' glow, tells fire mode's start and the combo's milestones.
 void AddRunCheers(engine::Scene& scene, engine::GameObject& screen, const ComboMeterParts& meter,
-                  engine::Image& edgeGlow, const engine::Transform& runner);
+                  engine::CanvasGroup& edgeGlow, const engine::Transform& runner);
 // Under everything else of the play screen: the flash round its edges.
-engine::Image& AddEdgeGlow(engine::Scene& scene, engine::GameObject& screen);
+engine::CanvasGroup& AddEdgeGlow(engine::Scene& scene, engine::GameObject& screen);
 
 // The weapon progress bar under parent: the current and the next knife either side of the fill,
 // and the count of slices over the maximum.

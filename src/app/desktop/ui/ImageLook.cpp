@@ -13,7 +13,10 @@ UiShape ShapeOfSprite(std::string_view sprite) {
   if (sprite == "button-pressed") return UiShape::PressedButton;
   if (sprite == "gear") return UiShape::Gear;
   if (sprite == "cross") return UiShape::Cross;
-  if (sprite == "edge-glow") return UiShape::EdgeGlow;
+  if (sprite == "glow-top") return UiShape::GlowFromTop;
+  if (sprite == "glow-bottom") return UiShape::GlowFromBottom;
+  if (sprite == "glow-left") return UiShape::GlowFromLeft;
+  if (sprite == "glow-right") return UiShape::GlowFromRight;
   return UiShape::Rectangle;
 }
 

@@ -112,9 +112,9 @@ void main() {
 }
 )";
 
-// look.x: 4 a raised button, 5 the same button pressed down, 6 a gear, 7 a cross, 8 a glow along
-// the edges that leaves the middle clear. They have a program of their own, so the small badges
-// and coins pay nothing for them.
+// look.x: 4 a raised button, 5 the same button pressed down, 6 a gear, 7 a cross, 8 to 11 a glow
+// fading from the top, bottom, left or right edge. They have a program of their own, so the small
+// badges and coins pay nothing for them.
 inline constexpr const char* kUiStyledSource = R"(const vec3 kRimColour = vec3(0.05, 0.05, 0.1);
 
 float RoundedBox(vec2 p, vec2 halfExtent, float radius) {
@@ -154,18 +154,18 @@ float Cross(float radius) {
   return length(q - vec2(along)) - radius * 0.17;
 }
 
-// Strongest at the edges, gone a fifth of the shorter side in.
-float EdgeGlow(float shortest) {
-  vec2 inset = halfSize - abs(point);
-  float depth = clamp(min(inset.x, inset.y) / (shortest * 0.4), 0.0, 1.0);
-  return (1.0 - depth) * (1.0 - depth);
+// Strongest at the edge the kind names, gone at the opposite one.
+float EdgeGlow(int kind) {
+  vec2 towards = kind == 8 ? vec2(0.0, 1.0) : kind == 9 ? vec2(0.0, -1.0) : kind == 10 ? vec2(-1.0, 0.0) : vec2(1.0, 0.0);
+  float near = clamp(0.5 + 0.5 * dot(point, towards) / dot(halfSize, abs(towards)), 0.0, 1.0);
+  return near * near;
 }
 
 void main() {
   int kind = int(look.x + 0.5);
   float shortest = min(halfSize.x, halfSize.y);
-  if (kind == 8) {
-    fragColor = vec4(tint.rgb, tint.a * EdgeGlow(shortest));
+  if (kind >= 8) {
+    fragColor = vec4(tint.rgb, tint.a * EdgeGlow(kind));
     return;
   }
   if (kind <= 5) {

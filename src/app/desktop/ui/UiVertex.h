@@ -12,7 +12,10 @@ enum class UiShape {
   PressedButton = 5,
   Gear = 6,
   Cross = 7,
-  EdgeGlow = 8
+  GlowFromTop = 8,
+  GlowFromBottom = 9,
+  GlowFromLeft = 10,
+  GlowFromRight = 11
 };
 
 // The part of a radial fill that shows: amount turns from the start angle (radians,

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ui/gameplay/Combo.h"
 
@@ -80,9 +80,7 @@ void RunAnnouncer::ShowGlow() {
     _edgeGlow->gameObject().SetActive(false);
     return;
   }
-  engine::Color color = _edgeGlow->color();
-  color.a = glowOpacity * (1 - _glowT);
-  _edgeGlow->SetColor(color);
+  _edgeGlow->SetAlpha(glowOpacity * (1 - _glowT));
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 
 namespace engine {
-class Image;
+class CanvasGroup;
 class Text;
 }  // namespace engine
 
@@ -26,7 +26,8 @@ class RunAnnouncer : public engine::Behaviour<RunAnnouncer> {
 
   const Combo* _combo = nullptr;
   engine::Text* _bannerText = nullptr;
-  engine::Image* _edgeGlow = nullptr;
+  // The glow round the screen's edges, faded as a whole.
+  engine::CanvasGroup* _edgeGlow = nullptr;
   engine::Color fireColor;
   engine::Color comboColor;
   // The edges' opacity as the flash starts.
