@@ -402,7 +402,8 @@ TEST(FullSceneTest, TheWinScreenChinksItsCoinsUpAfterTheCrashAndThenPlaysItsJing
     FullScene level;
     level.store().SetInt("SOUNDS", 1);
     level.manager()._combo->AddCoinsCount(coins);
-    const game::WinRewards& rewards = *level.screens().gameWinScreen->GetComponentInChildren<game::WinRewards>(true);
+    const game::WinRewards& rewards =
+        *level.screens().gameWinScreen->GetComponentInChildren<game::WinRewards>(true);
     const auto played = [&](const engine::AudioCall& sound) {
       const std::vector<engine::AudioCall>& calls = level.audio().calls();
       return std::count(calls.begin(), calls.end(), sound);

@@ -328,19 +328,21 @@ TEST(WindowResize, TheUiReLaysAtOnceAndAScriptKeepsFindingItsButtons) {
 // xdg-open as SDL does on Linux (here a stand-in that writes down what it was given), and the
 // game plays on: its screenshot after the link and its end come as the script says.
 TEST(WindowLink, ThePrivacyNoteOpensInTheDesktopsBrowserAndTheGamePlaysOn) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: run the suite through scripts/test, which starts Xvfb";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "no display: run the suite through scripts/test, which starts Xvfb";
   TempFolder folder;
   const fs::path bin = folder.Path() / "bin";
   fs::create_directory(bin);
   const fs::path opened = folder.Path() / "opened.txt";
   std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-  std::ofstream(folder.Path() / "link.script") << "at 1 click settings\nat 2 click privacy\nat 3.5 key K\nat 4 end\n";
-  const Outcome run = RunSliceRunner(
-      folder.Path(),
-      {"--store", (folder.Path() / "progress.db").string(), "--script", (folder.Path() / "link.script").string()},
-      {{"XDG_PICTURES_DIR", (folder.Path() / "Pictures").string()},
-       {"PATH", bin.string() + ":" + std::getenv("PATH")}});
+  std::ofstream(folder.Path() / "link.script")
+      << "at 1 click settings\nat 2 click privacy\nat 3.5 key K\nat 4 end\n";
+  const Outcome run = RunSliceRunner(folder.Path(),
+                                     {"--store", (folder.Path() / "progress.db").string(), "--script",
+                                      (folder.Path() / "link.script").string()},
+                                     {{"XDG_PICTURES_DIR", (folder.Path() / "Pictures").string()},
+                                      {"PATH", bin.string() + ":" + std::getenv("PATH")}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string links = testing_support::ReadFile(opened);
   EXPECT_TRUE(links.starts_with("https://")) << links;

@@ -7,7 +7,8 @@
 
 namespace scene {
 
-PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas, const engine::Transform& runner) {
+PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                const engine::Transform& runner) {
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Play screen");
   auto& play = frame.root.AddComponent<game::GamePlayScreen>();
   play.Init(game::CanvasGroupAlphaAnimType::Disabled);

@@ -33,7 +33,8 @@ void AddCoinPopups(engine::Scene& scene, engine::GameObject& screen, const Combo
     const std::string number = std::to_string(i + 1);
     popups._labels.push_back(
         &AddLabel(scene, layer, "coin label " + number, "+1", FromLowerLeft({220, 100}), {72, kGold}));
-    engine::Image& coin = AddImage(scene, layer, "flying coin " + number, FromLowerLeft({64, 64}), Rgb(0xFFC93C));
+    engine::Image& coin =
+        AddImage(scene, layer, "flying coin " + number, FromLowerLeft({64, 64}), Rgb(0xFFC93C));
     coin.SetSprite("coin");
     popups._coins.push_back(&coin);
   }
@@ -54,7 +55,8 @@ engine::CanvasGroup& AddEdgeGlow(engine::Scene& scene, engine::GameObject& scree
       {"glow-left", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kGlowDepth, 0}}},
       {"glow-right", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kGlowDepth, 0}}},
   };
-  for (const auto& strip : strips) AddImage(scene, glow, strip.sprite, strip.place, kFire).SetSprite(strip.sprite);
+  for (const auto& strip : strips)
+    AddImage(scene, glow, strip.sprite, strip.place, kFire).SetSprite(strip.sprite);
   return glow.AddComponent<engine::CanvasGroup>();
 }
 
@@ -63,7 +65,8 @@ void AddRunCheers(engine::Scene& scene, engine::GameObject& screen, const ComboM
   // Between the meter and the runner, who stands a third of the way up: below all of the road
   // ahead.
   engine::GameObject& layer = AddUiObject(scene, screen, "announcements", UiPlace::Fill());
-  engine::Text& banner = AddLabel(scene, layer, "announcement", "", UiPlace::Bottom(228, {1000, 130}), {96, kFire});
+  engine::Text& banner =
+      AddLabel(scene, layer, "announcement", "", UiPlace::Bottom(228, {1000, 130}), {96, kFire});
   auto& announcer = layer.AddComponent<game::RunAnnouncer>();
   announcer._combo = &meter.combo;
   announcer._bannerText = &banner;

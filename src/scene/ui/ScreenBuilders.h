@@ -40,7 +40,8 @@ struct PlayScreenParts {
 };
 // Over the run: the level number, "restart", the weapon progress bar, the combo meter and what
 // cheers the runner on.
-PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas, const engine::Transform& runner);
+PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                const engine::Transform& runner);
 
 // The win screen counts up what the level earned: the meter's coins and the bar's progress.
 game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas,

@@ -48,8 +48,8 @@ LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, st
                    80);
 }
 
-void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen, void (game::SoundsManager::*sound)(),
-                        float laterSeconds) {
+void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
+                        void (game::SoundsManager::*sound)(), float laterSeconds) {
   auto& appearance = screen.AddComponent<AppearanceSound>();
   appearance.sound = sound;
   appearance.delaySeconds = WallCrashSeconds(scene) + laterSeconds;

@@ -45,8 +45,8 @@ LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, st
 
 // Plays a sound of the sounds manager each time the screen appears, once the crash of a run that
 // ended against a wall has rung out on the shared source, and laterSeconds after that.
-void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen, void (game::SoundsManager::*sound)(),
-                        float laterSeconds = 0);
+void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
+                        void (game::SoundsManager::*sound)(), float laterSeconds = 0);
 
 // How long the crash of a run that ended against a wall rings on the shared source.
 float WallCrashSeconds(engine::Scene& scene);

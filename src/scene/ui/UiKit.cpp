@@ -159,9 +159,8 @@ LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::
 game::CustomButton& AddIconButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                   std::string icon, const UiPlace& place, engine::Color face) {
   game::CustomButton& button = AddButtonFace(scene, parent, std::move(name), place, face);
-  engine::Image& picture =
-      AddImage(scene, button.gameObject(), "icon", UiPlace::Fill(place.size.y * kIconInsetShare),
-               engine::Color::white());
+  engine::Image& picture = AddImage(scene, button.gameObject(), "icon",
+                                    UiPlace::Fill(place.size.y * kIconInsetShare), engine::Color::white());
   picture.SetSprite(std::move(icon));
   SinkOnPress(button, picture.gameObject());
   return button;

@@ -50,7 +50,8 @@ game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& ca
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Win screen", Rgb(0x000000, 0.35f));
   auto& win = frame.root.AddComponent<game::GameWinScreen>();
   win.Init(game::CanvasGroupAlphaAnimType::Disabled);
-  AddAppearanceSound(scene, frame.root, &game::SoundsManager::PlayGameWinSound, game::WinRewards::kCountUpSeconds);
+  AddAppearanceSound(scene, frame.root, &game::SoundsManager::PlayGameWinSound,
+                     game::WinRewards::kCountUpSeconds);
   win.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
   AddHeadline(scene, frame.panel, "LEVEL COMPLETE!", kGold);
   AddRewards(scene, frame.panel, play);

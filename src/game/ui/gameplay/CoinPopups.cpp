@@ -57,7 +57,8 @@ void CoinPopups::OnCloned(const engine::CloneMap& map) {
 void CoinPopups::Launch(std::int32_t coins) {
   const engine::Camera* camera = engine::Camera::main(gameObject().scene());
   if (_flights.empty() || !camera) return;
-  const engine::Vector3 head = camera->WorldToScreenPoint(_runner->position() + engine::Vector3{0, kOverHead, 0});
+  const engine::Vector3 head =
+      camera->WorldToScreenPoint(_runner->position() + engine::Vector3{0, kOverHead, 0});
   // Behind the camera, as in the boss's close-ups, there is nothing to pop from.
   if (head.z <= 0) return;
   // Side by side, so that the popups of a quick row of slices do not pile up on one spot.
@@ -82,7 +83,8 @@ void CoinPopups::Move(std::size_t index) {
     coin.gameObject().SetActive(false);
     return;
   }
-  label.rectTransform()->SetAnchoredPosition(flight.from + engine::Vector2{0, kLabelRise * std::sqrt(flight.t)});
+  label.rectTransform()->SetAnchoredPosition(flight.from +
+                                             engine::Vector2{0, kLabelRise * std::sqrt(flight.t)});
   engine::Color colour = label.color();
   colour.a = std::clamp(2 - 2 * flight.t, 0.0f, 1.0f);
   label.SetColor(colour);
@@ -90,7 +92,8 @@ void CoinPopups::Move(std::size_t index) {
   const engine::Vector2 to = ToCanvas(_counter->ScreenRect().center());
   const float along = EaseIn(flight.t);
   const float arc = kArcHeight * std::sin(std::numbers::pi_v<float> * flight.t);
-  coin.rectTransform()->SetAnchoredPosition(flight.from + (to - flight.from) * along + engine::Vector2{0, arc});
+  coin.rectTransform()->SetAnchoredPosition(flight.from + (to - flight.from) * along +
+                                            engine::Vector2{0, arc});
 }
 
 engine::Vector2 CoinPopups::ToCanvas(engine::Vector2 pixel) const {

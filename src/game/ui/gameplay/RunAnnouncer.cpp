@@ -39,7 +39,8 @@ void RunAnnouncer::LateUpdate() {
   }
   _wasFire = fire;
   const std::int32_t combo = _combo->ComboCount();
-  if (combo > _seenCombo && combo % kComboStep == 0) Announce("COMBO x" + std::to_string(combo) + "!", comboColor);
+  if (combo > _seenCombo && combo % kComboStep == 0)
+    Announce("COMBO x" + std::to_string(combo) + "!", comboColor);
   _seenCombo = combo;
   ShowBanner();
   ShowGlow();
