@@ -339,7 +339,8 @@ double WrittenAt(const fs::path& path) {
 // take the next one and end as the script says. The third of a second itself, in game time, is
 // the full scene's test.
 TEST(WindowLink, ThePrivacyNoteOpensInTheDesktopsBrowserAfterItsTapAndTheGamePlaysOn) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: run the suite through scripts/test, which starts Xvfb";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "no display: run the suite through scripts/test, which starts Xvfb";
   TempFolder folder;
   const fs::path bin = folder.Path() / "bin";
   fs::create_directory(bin);
@@ -348,11 +349,11 @@ TEST(WindowLink, ThePrivacyNoteOpensInTheDesktopsBrowserAfterItsTapAndTheGamePla
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
   std::ofstream(folder.Path() / "link.script")
       << "at 1 click settings\nat 2 key K\nat 2 click privacy\nat 3.5 key K\nat 4 end\n";
-  const Outcome run = RunSliceRunner(
-      folder.Path(),
-      {"--store", (folder.Path() / "progress.db").string(), "--script", (folder.Path() / "link.script").string()},
-      {{"XDG_PICTURES_DIR", (folder.Path() / "Pictures").string()},
-       {"PATH", bin.string() + ":" + std::getenv("PATH")}});
+  const Outcome run = RunSliceRunner(folder.Path(),
+                                     {"--store", (folder.Path() / "progress.db").string(), "--script",
+                                      (folder.Path() / "link.script").string()},
+                                     {{"XDG_PICTURES_DIR", (folder.Path() / "Pictures").string()},
+                                      {"PATH", bin.string() + ":" + std::getenv("PATH")}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("cannot open"), std::string::npos) << run.err;
 
