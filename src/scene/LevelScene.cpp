@@ -16,6 +16,7 @@
 #include "game/managers/SimpleScreenshoter.h"
 #include "game/managers/SoundsManager.h"
 #include "game/managers/VibrationsManager.h"
+#include "game/player/Player.h"
 #include "game/road/EnvironmentController.h"
 #include "game/road/Road.h"
 #include "scene/BossArena.h"
@@ -181,7 +182,7 @@ void BuildLevelScene(Scene& scene) {
 
   game::MainCamera& camera = BuildCameraRig(scene);
   game::Player& player = BuildPlayerRig(scene);
-  const LevelUi ui = BuildLevelUi(scene);
+  const LevelUi ui = BuildLevelUi(scene, player.transform());
   BuildGameManager(scene, {camera, player, generator, road, ui});
 }
 
