@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DescriptorOutput.h"
 #include "app/DumpLevelCommand.h"
 #include "app/StoreCommand.h"
 #include "app/headless/HeadlessCommand.h"
@@ -136,10 +137,8 @@ int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err, const Mo
   return playInWindow(arguments, out, err);
 }
 
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
-                   const ModeRunner& playInWindow) {
+int Run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+        const ModeRunner& playInWindow) {
   try {
     return Dispatch(arguments, out, err, playInWindow);
   } catch (const UsageError& error) {
@@ -154,6 +153,17 @@ int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream&
     err << "slice-runner: " << error.what() << '\n';
     return kExitFailure;
   }
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+                   const ModeRunner& playInWindow) {
+  const int status = Run(arguments, out, err, playInWindow);
+  // What a command prints is its work: output that did not arrive is a failure.
+  if (out.flush()) return status;
+  err << "slice-runner: cannot write the standard output" << WriteFailureReason(out) << '\n';
+  return kExitFailure;
 }
 
 }  // namespace app

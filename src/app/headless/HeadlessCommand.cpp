@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessCommand.h"
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -33,15 +34,26 @@ bool ReadReportOption(std::span<const std::string_view> arguments, std::size_t& 
   return true;
 }
 
+// "--report -" is the standard output, as for most programs.
+std::optional<ReportFile> ReportFileOf(const HeadlessOptions& options) {
+  if (!options.reportPath || *options.reportPath == "-") return std::nullopt;
+  return ReportFile(*options.reportPath);
+}
+
 // Returns what went wrong, or an empty string.
-std::string WriteReportTo(const HeadlessRun& run, const HeadlessOptions& options, std::ostream& out) {
-  if (!options.reportPath) {
+std::string WriteReportTo(const HeadlessRun& run, std::optional<ReportFile>& file, std::ostream& out) {
+  if (!file) {
     run.WriteReport(out);
     return {};
   }
   std::ostringstream report;
   run.WriteReport(report);
-  return WriteReportFile(*options.reportPath, report.view());
+  return file->Write(report.view());
+}
+
+int ReportNotWritten(const std::string& error, std::ostream& err) {
+  err << "slice-runner: --headless: the report is not written: " << error << '\n';
+  return kExitFailure;
 }
 
 }  // namespace
@@ -66,7 +78,8 @@ HeadlessOptions ParseHeadlessOptions(std::span<const std::string_view> arguments
 int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const HeadlessOptions options = ParseHeadlessOptions(arguments);
   const std::filesystem::path storePath = StorePathOrDefault(options.play.storePath);
-  if (options.reportPath) RefuseReportOntoStore(*options.reportPath, storePath);
+  std::optional<ReportFile> reportFile = ReportFileOf(options);
+  if (reportFile) RefuseReportOntoStore(*options.reportPath, storePath);
   HeadlessSettings settings;
   settings.seed = options.play.seed;
   settings.width = options.play.width;
@@ -79,6 +92,9 @@ int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream
     err << error.what() << '\n';
     return kExitUsage;
   }
+  if (reportFile) {
+    if (const std::string error = reportFile->Prepare(); !error.empty()) return ReportNotWritten(error, err);
+  }
   const auto store = engine::SqliteSettingsStore::Open(storePath, err);
   HeadlessRun run(*store, std::move(settings), scene::BuildLevelScene);
   run.Run();
@@ -86,9 +102,8 @@ int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream
     WriteSummary(run, out);
     return kExitSuccess;
   }
-  if (const std::string error = WriteReportTo(run, options, out); !error.empty()) {
-    err << "slice-runner: --headless: the report is not written: " << error << '\n';
-    return kExitFailure;
+  if (const std::string error = WriteReportTo(run, reportFile, out); !error.empty()) {
+    return ReportNotWritten(error, err);
   }
   return kExitSuccess;
 }
