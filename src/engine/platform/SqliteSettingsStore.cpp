@@ -229,9 +229,16 @@ void EnableWriteAheadLog(sqlite3* database, const fs::path& path) {
     result = StepToFirstRow(database, "PRAGMA journal_mode = WAL", statement);
   }
   if (result != SQLITE_ROW) ThrowOpeningError(database, path, "switch it to write-ahead logging");
-  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-  if (mode == nullptr || std::string_view(mode) != "wal") {
-    throw StoreError(StorePrefix(path) + ": cannot switch it to write-ahead logging");
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  const std::string mode = text == nullptr ? std::string() : text;
+  // The switch is committed only as the statement ends, and a failure of that commit would
+  // otherwise go unseen, leaving the store in its old mode.
+  if (sqlite3_step(statement.get()) != SQLITE_DONE) {
+    ThrowOpeningError(database, path, "switch it to write-ahead logging");
+  }
+  if (mode != "wal") {
+    throw StoreError(StorePrefix(path) + ": cannot switch it to write-ahead logging (it stays in " + mode +
+                     " mode)");
   }
 }
 
@@ -435,15 +442,13 @@ std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection
   connection->path = path;
   connection->database = OpenDatabase(path);
   sqlite3* database = connection->database.get();
-  const bool brandNew = IsBrandNew(database, path);
-  // Preparing checks the table's shape before anything is written to the file.
-  if (!brandNew) connection->PrepareStatements();
-  Execute(database, "PRAGMA synchronous = NORMAL", path);
+  if (IsBrandNew(database, path)) Execute(database, CreateSchemaSql(), path);
+  // Preparing checks the table's shape before anything else is written to the file.
+  connection->PrepareStatements();
+  // Only once the file has content: on an empty one SQLite answers "wal" before it has written
+  // anything, and a failure of the write that follows would leave the store in the old mode.
   EnableWriteAheadLog(database, path);
-  if (brandNew) {
-    Execute(database, CreateSchemaSql(), path);
-    connection->PrepareStatements();
-  }
+  Execute(database, "PRAGMA synchronous = NORMAL", path);
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return connection;
 }
