@@ -95,7 +95,7 @@ int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream
   if (reportFile) {
     if (const std::string error = reportFile->Prepare(); !error.empty()) return ReportNotWritten(error, err);
   }
-  const auto store = engine::SqliteSettingsStore::Open(storePath, err);
+  const auto store = engine::SqliteSettingsStore::Open(storePath, err, engine::StoreLock::Kind::Game);
   HeadlessRun run(*store, std::move(settings), scene::BuildLevelScene);
   run.Run();
   if (options.summary) {

@@ -414,6 +414,8 @@ void CreateFolderFor(const fs::path& path) {
 struct SqliteSettingsStore::Connection {
   // Throws DamagedStore when the file at path is not a store of ours, StoreError when it cannot be used.
   static std::unique_ptr<Connection> Make(const fs::path& path);
+  // As Make, moving a damaged file aside first; throws StoreError only.
+  static std::unique_ptr<Connection> Replace(const fs::path& path, std::ostream& diagnostics);
 
   // Throws DamagedStore when the settings table is missing or has another shape.
   void PrepareStatements() {
@@ -428,6 +430,8 @@ struct SqliteSettingsStore::Connection {
 
   [[noreturn]] void Fail(const std::string& action) const { ThrowStoreError(database.get(), path, action); }
 
+  // First, so that its descriptor of the file is closed after the connection's.
+  StoreLock lock;
   fs::path path;
   Database database;
   Statement select;
@@ -453,23 +457,31 @@ std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection
   return connection;
 }
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path,
-                                                               std::ostream& diagnostics) {
+std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection::Replace(
+    const fs::path& path, std::ostream& diagnostics) {
   // Before any folder is made: a path no store can be at is left exactly as it is.
   InspectStorePlace(path);
   CreateFolderFor(path);
   try {
-    return std::make_unique<SqliteSettingsStore>(OpenKey{}, Connection::Make(path));
+    return Make(path);
   } catch (const DamagedStore& damage) {
     const fs::path aside = MoveAsideAsDamaged(path, std::chrono::system_clock::now());
     diagnostics << StorePrefix(path) << ' ' << OneLine(damage.what()) << "; moved it aside to "
                 << aside.string() << " and started an empty store\n";
   }
   try {
-    return std::make_unique<SqliteSettingsStore>(OpenKey{}, Connection::Make(path));
+    return Make(path);
   } catch (const DamagedStore& damage) {
     throw StoreError(StorePrefix(path) + ' ' + damage.what() + " even after the old file was moved aside");
   }
+}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path, std::ostream& diagnostics,
+                                                               std::optional<StoreLock::Kind> lock) {
+  auto connection = Connection::Replace(path, diagnostics);
+  // Once the file at path is the one that stays.
+  if (lock) connection->lock.Take(path, *lock);
+  return std::make_unique<SqliteSettingsStore>(OpenKey{}, std::move(connection));
 }
 
 std::vector<std::pair<std::string, int>> SqliteSettingsStore::ReadSnapshot(const fs::path& path) {
