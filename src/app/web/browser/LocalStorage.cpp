@@ -23,7 +23,7 @@ EM_JS(void, DefineStorage, (), {
     notice.id = "store-notice";
     notice.setAttribute("role", "status");
     notice.textContent = "Slice Runner is open in another tab, which keeps your progress: this tab plays without saving.";
-    notice.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:6px 10px;font:14px sans-serif;" +
+    notice.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:6px 60px;font:14px sans-serif;" +
                            "color:#fff;background:rgba(0,0,0,0.6);text-align:center;pointer-events:none;z-index:5";
     document.body.appendChild(notice);
   };
