@@ -183,20 +183,24 @@ Database OpenDatabase(const fs::path& path) {
   return database;
 }
 
-// True when the file holds nothing yet, false when it is our store; throws DamagedStore otherwise.
+// Another program's database is no damage: moving it aside would break that program.
+[[noreturn]] void ThrowForeign(const fs::path& path, const std::string& why) {
+  throw StoreError(StorePrefix(path) + " is another program's database (" + why +
+                   "); it is left as it is: move it away, or give the game another file with --store");
+}
+
+// True when the file holds nothing yet, false when it is our store. Throws StoreError for
+// another program's database or a store of a newer game, DamagedStore when our store is damaged.
 // Only reads, so a file found damaged is left untouched.
 bool InspectSnapshot(sqlite3* database, const fs::path& path) {
   const int applicationId = QueryInt(database, "PRAGMA application_id", path);
-  const std::string check = QueryText(database, "PRAGMA quick_check(1)", path);
-  if (check != "ok") throw DamagedStore("fails its integrity check (" + check + ")");
   if (applicationId == 0) {
     if (QueryInt(database, "SELECT count(*) FROM sqlite_schema", path) == 0) return true;
-    throw DamagedStore("is another program's database (it has tables but is not marked as the game's)");
+    ThrowForeign(path, "it has tables but is not marked as the game's");
   }
-  if (applicationId != kApplicationId) {
-    throw DamagedStore("is another program's database (application id " + std::to_string(applicationId) +
-                       ")");
-  }
+  if (applicationId != kApplicationId) ThrowForeign(path, "application id " + std::to_string(applicationId));
+  const std::string check = QueryText(database, "PRAGMA quick_check(1)", path);
+  if (check != "ok") throw DamagedStore("fails its integrity check (" + check + ")");
   const int version = QueryInt(database, "PRAGMA user_version", path);
   if (version > kFormatVersion) {
     throw StoreError(StorePrefix(path) + " was written by a newer version of the game (format " +
@@ -393,6 +397,24 @@ std::optional<Entries> ReadClosedStore(const fs::path& path) {
   return std::nullopt;
 }
 
+// A cleanly closed file is first looked at as it lies, through a connection that creates nothing
+// beside it (to read a store in write-ahead-log mode SQLite makes a -wal and -shm), so that a file
+// refused or moved aside gains nothing of ours. What is found counts only when no game opened or
+// wrote the file meanwhile; otherwise the file is looked at again as a store in use.
+void InspectClosedFile(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error || size == 0 || HasCompanions(path)) return;
+  const FileStamp before = StampOf(path);
+  try {
+    ReadEntries(path, "immutable=1");
+  } catch (const StoreError&) {
+    if (UnchangedSince(path, before)) throw;
+  } catch (const DamagedStore&) {
+    if (UnchangedSince(path, before)) throw;
+  }
+}
+
 // SQLite's integrity report comes in lines; the player gets one line per damaged file.
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -442,6 +464,7 @@ struct SqliteSettingsStore::Connection {
 std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection::Make(const fs::path& path) {
   RequireWritableFolder(path);
   RequireUsableFile(path);
+  InspectClosedFile(path);
   auto connection = std::make_unique<Connection>();
   connection->path = path;
   connection->database = OpenDatabase(path);
