@@ -67,4 +67,31 @@ TEST_F(InjectedFaults, AFirstStartThatCannotSwitchToTheLogSaysSo) {
   }
 }
 
+struct OpenFault {
+  const char* file;  // the ending of the file whose opening for writing fails
+  const char* error;
+  std::string said;  // what the message says after the store's name
+};
+
+// SQLite retries a failed open read-only and keeps that try's error; the message tells the one
+// that stood in the way.
+TEST_F(InjectedFaults, AFileOfTheStoreThatCannotBeOpenedIsToldWithItsOwnError) {
+  const std::string log = store_.string() + "-wal";
+  const std::string index = store_.string() + "-shm";
+  const std::vector<OpenFault> faults{
+      {"progress.db", "EIO", ": cannot write it: Input/output error"},
+      {"progress.db-wal", "EIO", ": cannot read it: unable to open database file (cannot open " + log + ": Input/output error)"},
+      {"progress.db-wal", "ENOSPC", ": cannot read it: unable to open database file (cannot open " + log + ": No space left on device)"},
+      {"progress.db-shm", "EIO", ": cannot read it: unable to open database file (cannot open " + index + ": Input/output error)"},
+      {"progress.db-shm", "ENOSPC", ": cannot read it: unable to open database file (cannot open " + index + ": No space left on device)"},
+  };
+  for (const OpenFault& fault : faults) {
+    Clear();
+    ASSERT_EQ(Run({"store", "set", "LEVEL", "4"}).exitCode, 0);
+    const Outcome run = Run({"store", "list"}, std::string("open-write:0:") + fault.error + ":" + fault.file);
+    EXPECT_EQ(run.exitCode, 1) << fault.file;
+    EXPECT_EQ(run.err, "slice-runner: settings store " + store_.string() + fault.said + "\n") << fault.file;
+  }
+}
+
 }  // namespace

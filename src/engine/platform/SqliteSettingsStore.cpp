@@ -62,10 +62,41 @@ using sqlite::Statement;
 using sqlite::StatementUse;
 using Entries = std::vector<std::pair<std::string, int>>;
 
-std::string Explain(sqlite3* database) {
+// errno of opening name for reading and writing, or 0. A missing file is created and removed
+// again to find out. Only on the way to an error: closing a descriptor of a file drops the locks
+// that this process's connections hold on it.
+int OpenError(const fs::path& name) {
+  int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    created = fd >= 0;
+  }
+  if (fd < 0) return errno;
+  ::close(fd);
+  if (created) ::unlink(name.c_str());
+  return 0;
+}
+
+// Which of the store's files cannot be opened, and why. SQLite, failing to open one for writing,
+// tries again read-only and keeps that try's error: a log that is not there yet reads "No such
+// file or directory" whatever stood in the way of making it.
+std::string OpenFailure(const fs::path& path) {
+  if (const int error = OpenError(path)) return std::strerror(error);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path companion = path.string() + suffix;
+    if (const int error = OpenError(companion)) return "cannot open " + companion.string() + ": " + std::strerror(error);
+  }
+  return {};
+}
+
+std::string Explain(sqlite3* database, const fs::path& path) {
   std::string explanation = sqlite3_errmsg(database);
   const int primaryCode = sqlite3_extended_errcode(database) & 0xff;
   const int systemError = sqlite3_system_errno(database);
+  if (primaryCode == SQLITE_CANTOPEN) {
+    if (const std::string failure = OpenFailure(path); !failure.empty()) return explanation + " (" + failure + ")";
+  }
   // The system's reason (permission denied, disk full, ...) is what tells the player what to fix.
   if ((primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_IOERR) && systemError != 0) {
     explanation += std::string(" (") + std::strerror(systemError) + ")";
@@ -74,7 +105,7 @@ std::string Explain(sqlite3* database) {
 }
 
 [[noreturn]] void ThrowStoreError(sqlite3* database, const fs::path& path, const std::string& action) {
-  throw StoreError(StorePrefix(path) + ": cannot " + action + ": " + Explain(database));
+  throw StoreError(StorePrefix(path) + ": cannot " + action + ": " + Explain(database, path));
 }
 
 // While opening, a corrupt or foreign file is damage to move aside; anything else (a lock, the
@@ -173,8 +204,11 @@ Database OpenDatabase(const fs::path& path) {
       SQLITE_OK) {
     ThrowStoreError(database.get(), path, "open it");
   }
+  // SQLite opens read-only what it could not open for writing, whatever the reason was.
   if (sqlite3_db_readonly(database.get(), "main") == 1) {
-    throw StoreError(StorePrefix(path) + ": cannot write it: the file is read-only");
+    const int error = OpenError(path);
+    throw StoreError(StorePrefix(path) + ": cannot write it: " +
+                     (error != 0 ? std::strerror(error) : "the file is read-only"));
   }
   sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
   // Until the file is known to be ours, closing must not fold its write-ahead log into it:
