@@ -8,7 +8,6 @@
 #include <random>
 #include <system_error>
 
-
 namespace app {
 namespace {
 

@@ -170,7 +170,8 @@ TEST_F(HeadlessFiles, AReportIntoAPipeWithAReaderArrivesWhole) {
   std::string received;
   std::thread reader([&] {
     char chunk[4096];
-    for (ssize_t got; (got = ::read(readEnd, chunk, sizeof chunk)) > 0;) received.append(chunk, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(readEnd, chunk, sizeof chunk)) > 0;)
+      received.append(chunk, static_cast<std::size_t>(got));
   });
   const Outcome run = Headless({"--report", fifo.string()});
   ::close(keepOpen);

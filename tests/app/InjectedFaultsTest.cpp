@@ -29,7 +29,8 @@ class InjectedFaults : public testing::Test {
  protected:
   Outcome Run(std::vector<std::string> arguments, const std::string& fault = {}) const {
     arguments.insert(arguments.end(), {"--store", store_.string()});
-    const auto environment = fault.empty() ? std::vector<testing_support::EnvironmentChange>{} : IoFault(fault);
+    const auto environment =
+        fault.empty() ? std::vector<testing_support::EnvironmentChange>{} : IoFault(fault);
     return RunSliceRunner(folder_.Path(), std::move(arguments), environment);
   }
   void Clear() const {
@@ -50,7 +51,8 @@ TEST_F(InjectedFaults, AFirstStartThatCannotSwitchToTheLogSaysSo) {
         const std::string fault = std::string(call) + ":" + std::to_string(nth) + ":" + error;
         const Outcome first = Run({"store", "set", "LEVEL", "4"}, fault);
         if (first.exitCode == 0) {
-          EXPECT_TRUE(InWriteAheadLogMode(store_)) << fault << ": a first start in the old journal mode said nothing";
+          EXPECT_TRUE(InWriteAheadLogMode(store_))
+              << fault << ": a first start in the old journal mode said nothing";
         } else {
           EXPECT_EQ(first.exitCode, 1) << fault;
           EXPECT_TRUE(first.err.starts_with("slice-runner: settings store " + store_.string() + ": cannot "))
@@ -80,10 +82,14 @@ TEST_F(InjectedFaults, AFileOfTheStoreThatCannotBeOpenedIsToldWithItsOwnError) {
   const std::string index = store_.string() + "-shm";
   const std::vector<OpenFault> faults{
       {"progress.db", "EIO", ": cannot write it: Input/output error"},
-      {"progress.db-wal", "EIO", ": cannot read it: unable to open database file (cannot open " + log + ": Input/output error)"},
-      {"progress.db-wal", "ENOSPC", ": cannot read it: unable to open database file (cannot open " + log + ": No space left on device)"},
-      {"progress.db-shm", "EIO", ": cannot read it: unable to open database file (cannot open " + index + ": Input/output error)"},
-      {"progress.db-shm", "ENOSPC", ": cannot read it: unable to open database file (cannot open " + index + ": No space left on device)"},
+      {"progress.db-wal", "EIO",
+       ": cannot read it: unable to open database file (cannot open " + log + ": Input/output error)"},
+      {"progress.db-wal", "ENOSPC",
+       ": cannot read it: unable to open database file (cannot open " + log + ": No space left on device)"},
+      {"progress.db-shm", "EIO",
+       ": cannot read it: unable to open database file (cannot open " + index + ": Input/output error)"},
+      {"progress.db-shm", "ENOSPC",
+       ": cannot read it: unable to open database file (cannot open " + index + ": No space left on device)"},
   };
   for (const OpenFault& fault : faults) {
     Clear();

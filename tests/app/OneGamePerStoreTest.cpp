@@ -23,9 +23,9 @@ struct Contender {
 TEST(OneGamePerStore, WhileAHeadlessGamePlaysAnotherGameOrAStoreWriteIsRefused) {
   const TempFolder folder;
   const fs::path store = folder.Path() / "progress.db";
-  const pid_t game = testing_support::StartSliceRunner({"--headless", "--store", store.string(), "--autopilot",
-                                                        "--levels", "100000", "--max-seconds", "1000000",
-                                                        "--summary"});
+  const pid_t game =
+      testing_support::StartSliceRunner({"--headless", "--store", store.string(), "--autopilot", "--levels",
+                                         "100000", "--max-seconds", "1000000", "--summary"});
   ASSERT_GT(game, 0);
   ASSERT_TRUE(testing_support::WaitUntilStored(folder.Path(), store, "PREFS_INITED", "1"));
   const std::string refusal = "slice-runner: settings store " + store.string() +
@@ -46,18 +46,21 @@ TEST(OneGamePerStore, WhileAHeadlessGamePlaysAnotherGameOrAStoreWriteIsRefused) 
     EXPECT_EQ(run.out, "") << contender.what;
   }
   // Reading is safe, and says that the values may change.
-  const Outcome get = RunSliceRunner(folder.Path(), {"store", "get", "PREFS_INITED", "--store", store.string()});
+  const Outcome get =
+      RunSliceRunner(folder.Path(), {"store", "get", "PREFS_INITED", "--store", store.string()});
   EXPECT_EQ(get.exitCode, 0);
   EXPECT_EQ(get.out, "1\n");
-  EXPECT_EQ(get.err, "slice-runner: settings store " + store.string() + " is in use by another copy of the game (pid " +
-                         std::to_string(game) + "); it may change these values as it plays\n");
+  EXPECT_EQ(get.err, "slice-runner: settings store " + store.string() +
+                         " is in use by another copy of the game (pid " + std::to_string(game) +
+                         "); it may change these values as it plays\n");
   const Outcome dump = RunSliceRunner(folder.Path(), {"dump-level", "--store", store.string()});
   EXPECT_EQ(dump.exitCode, 0) << dump.err;
   EXPECT_TRUE(dump.out.starts_with("{\"layout\": ")) << dump.out.substr(0, 80);
   kill(game, SIGKILL);
   testing_support::WaitForExit(game);
   // The lock goes with the process, however it ended.
-  const Outcome set = RunSliceRunner(folder.Path(), {"store", "set", "LEVEL", "7", "--store", store.string()});
+  const Outcome set =
+      RunSliceRunner(folder.Path(), {"store", "set", "LEVEL", "7", "--store", store.string()});
   EXPECT_EQ(set.exitCode, 0) << set.err;
   EXPECT_EQ(set.err, "");
 }

@@ -57,7 +57,8 @@ TEST(OutputFailures, EveryCommandTellsThatItsOutputDidNotArrive) {
     for (const std::vector<std::string>& command : commands) {
       const Outcome run = RunPreparedSliceRunner(folder.Path(), command, output.prepare);
       EXPECT_EQ(run.exitCode, 1) << command[0] << ' ' << command[1] << " on " << output.name;
-      EXPECT_EQ(run.err, "slice-runner: cannot write the standard output: " + std::string(output.reason) + "\n")
+      EXPECT_EQ(run.err,
+                "slice-runner: cannot write the standard output: " + std::string(output.reason) + "\n")
           << command[0] << ' ' << command[1] << " on " << output.name;
     }
   }
@@ -68,16 +69,18 @@ TEST(OutputFailures, EveryCommandTellsThatItsOutputDidNotArrive) {
 TEST(OutputFailures, AReportIntoDevStdoutTellsWhyItCannotArrive) {
   const TempFolder folder;
   const std::string store = (folder.Path() / "progress.db").string();
-  const std::vector<std::string> arguments{"--headless", "--store", store, "--max-seconds", "0.1",
-                                           "--report",   "/dev/stdout"};
+  const std::vector<std::string> arguments{"--headless", "--store",  store,        "--max-seconds",
+                                           "0.1",        "--report", "/dev/stdout"};
   const Outcome full = RunPreparedSliceRunner(folder.Path(), arguments, StdoutOnFullDevice);
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err,
-            "slice-runner: --headless: the report is not written: cannot write /dev/stdout: No space left on device\n");
+            "slice-runner: --headless: the report is not written: cannot write /dev/stdout: No space left on "
+            "device\n");
   const Outcome closed = RunPreparedSliceRunner(folder.Path(), arguments, StdoutClosed);
   EXPECT_EQ(closed.exitCode, 1);
-  EXPECT_EQ(closed.err, "slice-runner: --headless: the report is not written: cannot write /dev/stdout: it is a "
-                        "link to /proc/self/fd/1, which does not exist\n");
+  EXPECT_EQ(closed.err,
+            "slice-runner: --headless: the report is not written: cannot write /dev/stdout: it is a "
+            "link to /proc/self/fd/1, which does not exist\n");
   EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
 }
 

@@ -230,8 +230,7 @@ TEST(SqliteSettingsStore, MovesADamagedFileAsideIntactAndStartsAnEmptyStore) {
          file.seekp(2 * 4096);
          file << std::string(4096, 'x');
        }},
-      {"a file too short for a database header",
-       [](const fs::path& path) { WriteFile(path, "SQLite"); }},
+      {"a file too short for a database header", [](const fs::path& path) { WriteFile(path, "SQLite"); }},
   };
   for (const DamageCase& damageCase : cases) {
     SCOPED_TRACE(damageCase.name);
@@ -311,15 +310,18 @@ TEST(SqliteSettingsStore, RefusesAPlaceWhoseFolderIsAFile) {
 // moved, changed or added beside it, even while another program writes in it.
 TEST(SqliteSettingsStore, RefusesAnotherProgramsDatabaseOrANewerStoreAndLeavesItAsItWas) {
   const std::vector<DamageCase> cases{
-      {"another program's database", [](const fs::path& path) {
+      {"another program's database",
+       [](const fs::path& path) {
          WriteStoreWithManyKeys(path);
          MarkAs(path, 0x1234567u);
        }},
-      {"an unmarked database with tables", [](const fs::path& path) {
+      {"an unmarked database with tables",
+       [](const fs::path& path) {
          WriteStoreWithManyKeys(path);
          MarkAs(path, 0u);
        }},
-      {"a store of a newer game", [](const fs::path& path) {
+      {"a store of a newer game",
+       [](const fs::path& path) {
          WriteStoreWithManyKeys(path);
          std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
          file.seekp(60);  // the user version, big-endian

@@ -47,7 +47,8 @@ TEST(TextSettingsStore, ReportsADamagedOrForeignValueKeepsItAsideAndStartsEmpty)
       {"a broken escape", "slice-runner settings 1\nLE%4 3\n"},
       {"an empty value", ""},
       {"a NUL before the header", std::string("\0slice-runner settings 1\nLEVEL 3\n", 33)},
-      {"right lines, then a NUL and a tail", std::string("slice-runner settings 1\nLEVEL 3\n\0LEVEL 9\n", 41)},
+      {"right lines, then a NUL and a tail",
+       std::string("slice-runner settings 1\nLEVEL 3\n\0LEVEL 9\n", 41)},
   };
   for (const DamagedValue& damaged : cases) {
     SCOPED_TRACE(damaged.name);

@@ -46,7 +46,8 @@ Fault ParseFault() {
   if (first == std::string::npos || second == std::string::npos) return fault;
   fault.call = spec.substr(0, first);
   fault.nth = std::strtol(spec.c_str() + first + 1, nullptr, 10);
-  fault.error = ErrorNamed(spec.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1));
+  fault.error = ErrorNamed(
+      spec.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1));
   if (third != std::string::npos) fault.pathEnding = spec.substr(third + 1);
   return fault;
 }

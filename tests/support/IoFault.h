@@ -13,8 +13,9 @@ namespace testing_support {
 // tests/faults/IoFaults.cpp). A sanitized binary is told that its runtime need not load first.
 inline std::vector<EnvironmentChange> IoFault(const std::string& spec) {
   const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string asanOptions = (asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : std::string()) +
-                                  "verify_asan_link_order=0";
+  const std::string asanOptions =
+      (asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : std::string()) +
+      "verify_asan_link_order=0";
   return {{"LD_PRELOAD", IO_FAULTS_LIBRARY}, {"IO_FAULT", spec}, {"ASAN_OPTIONS", asanOptions}};
 }
 

@@ -10,8 +10,8 @@
 #include "app/SeenOptions.h"
 #include "app/headless/HeadlessRun.h"
 #include "app/headless/ReportFile.h"
-#include "app/play/Script.h"
 #include "app/headless/Summary.h"
+#include "app/play/Script.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"
 
@@ -51,6 +51,16 @@ std::string WriteReportTo(const HeadlessRun& run, std::optional<ReportFile>& fil
   return file->Write(report.view());
 }
 
+HeadlessSettings SettingsOf(const PlayOptions& play) {
+  HeadlessSettings settings;
+  settings.seed = play.seed;
+  settings.width = play.width;
+  settings.height = play.height;
+  settings.autopilotLevels = play.autopilotLevels();
+  settings.maxSeconds = play.maxSeconds.value_or(kDefaultMaxSeconds);
+  return settings;
+}
+
 int ReportNotWritten(const std::string& error, std::ostream& err) {
   err << "slice-runner: --headless: the report is not written: " << error << '\n';
   return kExitFailure;
@@ -80,12 +90,7 @@ int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream
   const std::filesystem::path storePath = StorePathOrDefault(options.play.storePath);
   std::optional<ReportFile> reportFile = ReportFileOf(options);
   if (reportFile) RefuseReportOntoStore(*options.reportPath, storePath);
-  HeadlessSettings settings;
-  settings.seed = options.play.seed;
-  settings.width = options.play.width;
-  settings.height = options.play.height;
-  settings.autopilotLevels = options.play.autopilotLevels();
-  settings.maxSeconds = options.play.maxSeconds.value_or(kDefaultMaxSeconds);
+  HeadlessSettings settings = SettingsOf(options.play);
   try {
     settings.script = LoadPlayScript(options.play);
   } catch (const ScriptError& error) {

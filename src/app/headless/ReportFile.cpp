@@ -3,9 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 #include <utility>

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "app/JsonWriter.h"
-#include "app/play/HapticCounter.h"
 #include "app/play/Autopilot.h"
+#include "app/play/HapticCounter.h"
 #include "app/play/LevelView.h"
 #include "app/play/SoundCounter.h"
 #include "app/play/UiElements.h"

@@ -85,7 +85,8 @@ std::string OpenFailure(const fs::path& path) {
   if (const int error = OpenError(path)) return std::strerror(error);
   for (const char* suffix : {"-wal", "-shm"}) {
     const fs::path companion = path.string() + suffix;
-    if (const int error = OpenError(companion)) return "cannot open " + companion.string() + ": " + std::strerror(error);
+    if (const int error = OpenError(companion))
+      return "cannot open " + companion.string() + ": " + std::strerror(error);
   }
   return {};
 }
@@ -95,7 +96,8 @@ std::string Explain(sqlite3* database, const fs::path& path) {
   const int primaryCode = sqlite3_extended_errcode(database) & 0xff;
   const int systemError = sqlite3_system_errno(database);
   if (primaryCode == SQLITE_CANTOPEN) {
-    if (const std::string failure = OpenFailure(path); !failure.empty()) return explanation + " (" + failure + ")";
+    if (const std::string failure = OpenFailure(path); !failure.empty())
+      return explanation + " (" + failure + ")";
   }
   // The system's reason (permission denied, disk full, ...) is what tells the player what to fix.
   if ((primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_IOERR) && systemError != 0) {
@@ -207,8 +209,8 @@ Database OpenDatabase(const fs::path& path) {
   // SQLite opens read-only what it could not open for writing, whatever the reason was.
   if (sqlite3_db_readonly(database.get(), "main") == 1) {
     const int error = OpenError(path);
-    throw StoreError(StorePrefix(path) + ": cannot write it: " +
-                     (error != 0 ? std::strerror(error) : "the file is read-only"));
+    throw StoreError(StorePrefix(path) +
+                     ": cannot write it: " + (error != 0 ? std::strerror(error) : "the file is read-only"));
   }
   sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
   // Until the file is known to be ours, closing must not fold its write-ahead log into it:
@@ -533,7 +535,8 @@ std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection
   }
 }
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path, std::ostream& diagnostics,
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path,
+                                                               std::ostream& diagnostics,
                                                                std::optional<StoreLock::Kind> lock) {
   auto connection = Connection::Replace(path, diagnostics);
   // Once the file at path is the one that stays.

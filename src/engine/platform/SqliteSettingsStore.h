@@ -27,7 +27,8 @@ class SqliteSettingsStore final : public SettingsStore {
   // used: something else than a regular file at path, a file or folder the player may not read
   // or write, a store of a newer game. Given a kind of lock, holds the store with it for as long
   // as the store is open, or throws StoreError naming the copy of the game that holds it.
-  static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path, std::ostream& diagnostics,
+  static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path,
+                                                   std::ostream& diagnostics,
                                                    std::optional<StoreLock::Kind> lock = std::nullopt);
 
   // Every setting in the file at path, read without writing anything (not even creating the

@@ -64,7 +64,8 @@ void StoreLock::Take(const fs::path& path, Kind kind) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (::flock(fd_, operation) != 0) {
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) throw StoreError(StorePrefix(path) + ": cannot lock it (" + std::strerror(errno) + ")");
+    if (errno != EWOULDBLOCK)
+      throw StoreError(StorePrefix(path) + ": cannot lock it (" + std::strerror(errno) + ")");
     if (std::chrono::steady_clock::now() > deadline) {
       throw StoreError(InUse(path, LockHolder(fd_, false)) +
                        "; close it first, or give this one a store of its own with --store");
@@ -77,7 +78,8 @@ std::optional<std::string> StoreLock::GameHolding(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> holding;
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) holding = InUse(path, LockHolder(fd, true));
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    holding = InUse(path, LockHolder(fd, true));
   ::close(fd);
   return holding;
 }
