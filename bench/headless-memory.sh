@@ -1,35 +1,37 @@
 #!/usr/bin/env bash
-# Memory of a long headless run: the autopilot plays 50 levels in one process and LEVELS (1000
-# unless given) in another, each on a fresh store, and the peak resident memory of both is
-# printed. A run that keeps nothing per level peaks at the same size however long it plays.
+# Memory of a long headless run: the autopilot plays LEVELS levels (1000 unless given) in one
+# process on a fresh store, while its resident memory (VmRSS) is read every half second. Prints
+# the memory after about 50, 100, 250, 500 and 750 levels (by the share of the run's time) and at
+# its end, and how much the run grew after its first 50 levels, at the most. A run that keeps
+# nothing per level stays flat after the first levels have warmed its heap.
 # Usage: bench/headless-memory.sh [BUILD_DIR] [LEVELS]
 set -euo pipefail
 build=${1:-build}
 levels=${2:-1000}
-binary="$build/slice-runner"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Prints the peak resident memory in KiB (the kernel's high-water mark, VmHWM) of one run of the
-# given number of levels, read until the run ends.
-peak_of() {
-  local count=$1 peak=0 now
-  "$binary" --headless --store "$scratch/store-$count.db" --autopilot --levels "$count" \
-    --max-seconds 100000000 --summary >"$scratch/summary-$count" &
-  local run=$!
-  while now=$(awk '/^VmHWM:/ {print $2}' "/proc/$run/status" 2>/dev/null) && [ -n "$now" ]; do
-    peak=$now
-    sleep 0.2
-  done
-  wait "$run"
-  echo "$peak"
-}
-
-peak_of 50 >"$scratch/short" &
-peak_of "$levels" >"$scratch/long"
-wait
-short=$(cat "$scratch/short")
-long=$(cat "$scratch/long")
-echo "peak resident memory, 50 levels: $short KiB"
-echo "peak resident memory, $levels levels: $long KiB"
-echo "growth after the first 50 levels: $((long - short)) KiB"
+"$build/slice-runner" --headless --store "$scratch/progress.db" --autopilot --levels "$levels" \
+  --max-seconds 100000000 --summary >"$scratch/summary" &
+run=$!
+while rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$run/status" 2>/dev/null) && [ -n "$rss" ]; do
+  echo "$rss" >>"$scratch/samples"
+  sleep 0.5
+done
+wait "$run"
+head -n 1 "$scratch/summary"
+awk -v levels="$levels" '
+  { rss[NR] = $1 }
+  END {
+    split("50 100 250 500 750", marks, " ")
+    for (i = 1; i <= 5; ++i) {
+      if (marks[i] >= levels) continue
+      at = int(NR * marks[i] / levels); if (at < 1) at = 1
+      printf "resident memory after about %d levels: %d KiB\n", marks[i], rss[at]
+    }
+    printf "resident memory at the end (%d levels): %d KiB\n", levels, rss[NR]
+    first = int(NR * 50 / levels); if (first < 1) first = 1
+    top = 0
+    for (i = first; i <= NR; ++i) if (rss[i] > top) top = rss[i]
+    printf "growth after the first 50 levels, at the most: %d KiB\n", top - rss[first]
+  }' "$scratch/samples"
