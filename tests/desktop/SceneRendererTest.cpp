@@ -329,6 +329,26 @@ TEST_F(SceneRendererTest, APlayingParticleSystemShowsItsColours) {
   EXPECT_GT(green, 100);
 }
 
+// A glow or a drop touching a surface: its centre lies just behind the surface's front.
+TEST_F(SceneRendererTest, AParticleSunkHalfIntoASurfaceShowsWhole) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, {0, 0, 6}, Color::red());
+    GameObject& emitter = scene.CreateObject("glow");
+    emitter.transform().SetPosition({0, 0, 5.7f});
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    particles.colors = {Color::green()};
+    particles.count = 1;
+    particles.speed = 0;
+    particles.size = 1;
+    particles.lifetime = 100;
+  });
+  world.RunFor(0.1);
+  const Rgb8 centre = Centre(Draw(world.scene()));
+  EXPECT_GT(centre.g, 200) << centre.r << ", " << centre.g << ", " << centre.b;
+  EXPECT_LT(centre.r, 60);
+}
+
 TEST_F(SceneRendererTest, DrawingPosesTheBossAsItsAnimatorSays) {
   GameObject* look = nullptr;
   World world([&look](engine::Scene& scene) {

@@ -71,6 +71,12 @@ void main() {
   vColour = aColour;
   vFromEye = world - uEye;
   gl_Position = uViewProjection * vec4(world, 1.0);
+  // A sprite stands for a ball of light or liquid, not a flat card: it takes the depth of the
+  // ball's front, so the road or a wall it touches does not cut it in half.
+  vec3 toEye = uEye - world;
+  float pull = min(0.5 * aCentreSize.w, max(length(toEye) - 0.5, 0.0));
+  vec4 front = uViewProjection * vec4(world + normalize(toEye) * pull, 1.0);
+  gl_Position.z = front.z / front.w * gl_Position.w;
 }
 )";
 
