@@ -329,6 +329,31 @@ TEST_F(SceneRendererTest, APlayingParticleSystemShowsItsColours) {
   EXPECT_GT(green, 100);
 }
 
+TEST_F(SceneRendererTest, ConfettiShowsAsSolidPaperInItsColours) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    GameObject& emitter = scene.CreateObject("confetti");
+    emitter.transform().SetPosition({0, 0, 6});
+    auto& confetti = emitter.AddComponent<engine::ParticleSystem>();
+    confetti.kind = engine::ParticleKind::Confetti;
+    confetti.colors = {Color::green()};
+    confetti.count = 200;
+    confetti.speed = 1;
+    confetti.size = 0.4f;
+    confetti.lifetime = 5;
+  });
+  world.RunFor(0.2);
+  const app::FramePixels frame = Draw(world.scene());
+  int paper = 0;
+  for (int y = 0; y < kHeight; y += 2) {
+    for (int x = 0; x < kWidth; x += 2) {
+      const Rgb8 pixel = PixelAt(frame, x, y);
+      if (pixel.g > 100 && pixel.r < 40 && pixel.b < 40) ++paper;
+    }
+  }
+  EXPECT_GT(paper, 100);
+}
+
 // A glow or a drop touching a surface: its centre lies just behind the surface's front.
 TEST_F(SceneRendererTest, AParticleSunkHalfIntoASurfaceShowsWhole) {
   World world([](engine::Scene& scene) {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/desktop/render/CameraView.h"
+#include "app/desktop/render/ConfettiPapers.h"
 #include "app/desktop/render/DetailChoice.h"
 #include "app/desktop/render/InstanceBatcher.h"
 #include "app/desktop/render/ParticleDrawer.h"
@@ -121,9 +122,15 @@ void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& group
   CollectModels(registry, view, fallback, batcher, shadows);
 }
 
-void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view,
-                      ParticleDrawer& drawer) {
-  for (const engine::ParticleSystem* system : registry.particleSystems()) drawer.Add(*system, view);
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, ParticleDrawer& drawer,
+                      ConfettiPapers& papers) {
+  for (const engine::ParticleSystem* system : registry.particleSystems()) {
+    if (system->kind == engine::ParticleKind::Confetti) {
+      papers.Add(*system, view);
+    } else {
+      drawer.Add(*system, view);
+    }
+  }
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@ namespace app {
 
 class CameraView;
 class InstanceBatcher;
+class ConfettiPapers;
 class ParticleDrawer;
 class RendererGroups;
 class ShadowCasters;
@@ -18,7 +19,8 @@ class ShadowCasters;
 // they draw tells the shadows what casts one.
 void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& groups, const CameraView& view,
                    const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows);
-// The registry's live particles that the view can see.
-void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, ParticleDrawer& drawer);
+// The registry's live particles that the view can see: confetti as paper, the rest as sprites.
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, ParticleDrawer& drawer,
+                      ConfettiPapers& papers);
 
 }  // namespace app

@@ -103,7 +103,8 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   CollectMeshes(registry, RendererGroups::Of(scene), view, fallbackMaterial_, batcher_, shadowCasters_);
   AddStandingShadows(scene);
   particles_.Clear();
-  CollectParticles(registry, view, particles_);
+  papers_.Clear();
+  CollectParticles(registry, view, particles_, papers_);
   const engine::GameObject* runner = FindRunner(scene);
   juice_.Update(registry, scene.time().deltaTime(), runner && InFireMode(*runner),
                 [&scene](const engine::ModelRenderer& renderer, const engine::Model& model) {
@@ -122,9 +123,11 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   glFrontFace(GL_CW);
   meshProgram_.Use(view);
   batcher_.DrawOpaque();
+  // Paper has two sides to show.
+  glDisable(GL_CULL_FACE);
+  papers_.Draw(view);
 
   BlendOverWorld();
-  glDisable(GL_CULL_FACE);
   DrawShadows(view);
   glEnable(GL_CULL_FACE);
   meshProgram_.Use(view);

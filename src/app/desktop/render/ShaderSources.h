@@ -128,4 +128,42 @@ void main() {
 }
 )";
 
+// Confetti: flat pieces of paper, one instance each (centre and size, colour, turn as a
+// quaternion). Paper catches the sun on whichever side faces it, and its back is a shade darker so
+// a tumbling piece flickers as paper does.
+inline constexpr std::string_view kPaperVertexShader = R"(layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aTurn;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uShape;
+uniform vec3 uToSun;
+out vec3 vColour;
+out vec3 vFromEye;
+out float vFacingEye;
+vec3 Turned(vec3 v) { return v + 2.0 * cross(aTurn.xyz, cross(aTurn.xyz, v) + aTurn.w * v); }
+void main() {
+  vec3 local = vec3(aCorner.x * uShape.x, 0.0, aCorner.y * uShape.y) * aCentreSize.w;
+  vec3 world = aCentreSize.xyz + Turned(local);
+  vec3 normal = Turned(vec3(0.0, 1.0, 0.0));
+  vFromEye = world - uEye;
+  vFacingEye = dot(normal, -vFromEye);
+  float sunny = abs(dot(normal, uToSun));
+  vColour = aColour.rgb * (0.62 + 0.5 * sunny);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr std::string_view kPaperFragmentShader = R"(
+in vec3 vColour;
+in vec3 vFromEye;
+in float vFacingEye;
+out vec4 fragColour;
+void main() {
+  vec3 side = vFacingEye >= 0.0 ? vColour : vColour * 0.78;
+  fragColour = vec4(Fogged(side, vFromEye), 1.0);
+}
+)";
+
 }  // namespace app
