@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/items/ItemsGenerator.h"
+#include "game/cameras/MainCamera.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/CurveAnimManager.h"
 #include "game/managers/GameManager.h"
@@ -16,11 +18,13 @@
 #include "game/managers/SimpleScreenshoter.h"
 #include "game/managers/SoundsManager.h"
 #include "game/managers/VibrationsManager.h"
+#include "game/player/Player.h"
 #include "game/road/EnvironmentController.h"
 #include "game/road/Road.h"
 #include "scene/BossArena.h"
 #include "scene/CameraRig.h"
 #include "scene/LevelTemplates.h"
+#include "scene/EndFraming.h"
 #include "scene/MeadowCover.h"
 #include "scene/PlayerRig.h"
 #include "scene/RoadColliders.h"
@@ -181,6 +185,9 @@ void BuildLevelScene(Scene& scene) {
 
   game::MainCamera& camera = BuildCameraRig(scene);
   game::Player& player = BuildPlayerRig(scene);
+  auto& framing = camera.gameObject().AddComponent<EndFraming>();
+  framing.camera = camera.gameObject().GetComponent<engine::Camera>();
+  framing.runner = &player.transform();
   const LevelUi ui = BuildLevelUi(scene);
   BuildGameManager(scene, {camera, player, generator, road, ui});
 }

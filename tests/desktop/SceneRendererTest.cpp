@@ -329,6 +329,23 @@ TEST_F(SceneRendererTest, APlayingParticleSystemShowsItsColours) {
   EXPECT_GT(green, 100);
 }
 
+TEST_F(SceneRendererTest, TheLensShiftSlidesThePictureWhereTheCameraSaysItIs) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, {0, 0, 8}, Color::red());
+  });
+  engine::Camera& camera = *engine::Camera::main(world.scene());
+  camera.lensShift = {0.5f, -0.4f};
+  world.RunFor(0.1);
+  const app::FramePixels frame = Draw(world.scene());
+  const engine::Vector3 pixel = camera.WorldToScreenPoint({0, 0, 8});
+  EXPECT_NEAR(pixel.x, kWidth * 0.75f, 1);
+  EXPECT_NEAR(pixel.y, kHeight * 0.3f, 1);
+  // The frame's rows count from the top, the camera's pixels from the bottom.
+  EXPECT_TRUE(IsReddish(PixelAt(frame, static_cast<int>(pixel.x), kHeight - static_cast<int>(pixel.y))));
+  EXPECT_FALSE(IsReddish(Centre(frame)));
+}
+
 TEST_F(SceneRendererTest, ConfettiShowsAsSolidPaperInItsColours) {
   World world([](engine::Scene& scene) {
     AddCamera(scene);

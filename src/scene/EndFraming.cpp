@@ -1,0 +1,50 @@
+#include "scene/EndFraming.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/managers/Global.h"
+#include "game/managers/ScreensManager.h"
+#include "game/ui/screens/GameOverScreen.h"
+#include "game/ui/screens/GameWinScreen.h"
+
+namespace scene {
+namespace {
+
+// The runner's chest above its feet.
+constexpr float kChestHeight = 0.8f;
+
+// A screen fading in counts: the picture glides while it does.
+bool Showing(const game::UIScreen* screen) {
+  return screen && screen->gameObject().activeInHierarchy() && engine::CanvasGroup::AlphaAt(screen->gameObject()) > 0;
+}
+
+}  // namespace
+
+bool EndFraming::EndScreenShown() const {
+  const game::ScreensManager* screens = game::Global::screensManager;
+  return screens && (Showing(screens->gameWinScreen) || Showing(screens->gameOverScreen));
+}
+
+void EndFraming::LateUpdate() {
+  const float step = time().unscaledDeltaTime() / kGlideSeconds;
+  glide_ = std::clamp(glide_ + (EndScreenShown() ? step : -step), 0.0f, 1.0f);
+  if (glide_ == 0) {
+    camera->lensShift = {};
+    return;
+  }
+  const engine::Vector3 chest = runner->position() + engine::Vector3{0, kChestHeight, 0};
+  const engine::Vector3 pixel = camera->WorldToScreenPoint(chest);
+  if (pixel.z <= camera->nearClipPlane) return;
+  const engine::Vector2 unshifted{2 * pixel.x / camera->pixelWidth() - 1 - camera->lensShift.x,
+                                  2 * pixel.y / camera->pixelHeight() - 1 - camera->lensShift.y};
+  const engine::Vector2 spot = camera->aspect() > 1 ? kLandscapeSpot : kPortraitSpot;
+  const float eased = glide_ * glide_ * (3 - 2 * glide_);
+  camera->lensShift = {eased * (spot.x - unshifted.x), eased * (spot.y - unshifted.y)};
+}
+
+}  // namespace scene
