@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/managers/Global.h"
-#include "game/managers/ScreensManager.h"
-#include "game/ui/screens/GameOverScreen.h"
-#include "game/ui/screens/GameWinScreen.h"
+#include "scene/EndScreens.h"
 
 namespace scene {
 namespace {
@@ -18,21 +13,11 @@ namespace {
 // The runner's chest above its feet.
 constexpr float kChestHeight = 0.8f;
 
-// A screen fading in counts: the picture glides while it does.
-bool Showing(const game::UIScreen* screen) {
-  return screen && screen->gameObject().activeInHierarchy() && engine::CanvasGroup::AlphaAt(screen->gameObject()) > 0;
-}
-
 }  // namespace
-
-bool EndFraming::EndScreenShown() const {
-  const game::ScreensManager* screens = game::Global::screensManager;
-  return screens && (Showing(screens->gameWinScreen) || Showing(screens->gameOverScreen));
-}
 
 void EndFraming::LateUpdate() {
   const float step = time().unscaledDeltaTime() / kGlideSeconds;
-  glide_ = std::clamp(glide_ + (EndScreenShown() ? step : -step), 0.0f, 1.0f);
+  glide_ = std::clamp(glide_ + (WinScreenShowing() || LossScreenShowing() ? step : -step), 0.0f, 1.0f);
   if (glide_ == 0) {
     camera->lensShift = {};
     return;

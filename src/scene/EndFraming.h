@@ -27,7 +27,6 @@ class EndFraming : public engine::Behaviour<EndFraming> {
 
  private:
   void LateUpdate() override;
-  bool EndScreenShown() const;
 
   float glide_ = 0;
 };
