@@ -2,10 +2,13 @@
 // the screen has room for it, in every window shape, however the end's orbit turns the camera.
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/items/Boss.h"
+#include "game/items/ItemsGenerator.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/Global.h"
 #include "game/managers/ScreensManager.h"
@@ -79,6 +82,28 @@ TEST_P(EndFramingTest, TheWinScreenShowsTheRunnerBesideItsButton) {
   run_.RunFor(1);
   ExpectRunnerAtTheSpotThroughTheOrbit(
       ButtonRect(*game::Global::screensManager->gameWinScreen->nextLevelButton));
+}
+
+TEST_P(EndFramingTest, AtTheBossTheRunnerAndTheBossAreFramedTogether) {
+  run_.RunFor(0.1);
+  const engine::Transform& boss = game::Global::gameManager->_itemsGenerator->GetComponentInChildren<game::Boss>()->transform();
+  engine::Transform& runner = game::Global::gameManager->_player->transform();
+  runner.SetPosition({0.5f, 0, boss.position().z - 2});
+  game::Global::gameManager->OnLevelEnd(game::GameEndType::GameWin);
+  run_.RunFor(2);
+  const float height = 0.25f * boss.localScale().y;
+  const engine::Vector3 middle = (runner.position() + engine::Vector3{0, 0.8f, 0} + boss.position() +
+                                  engine::Vector3{0, height, 0}) * 0.5f;
+  const engine::Vector3 shown = camera().WorldToScreenPoint(middle);
+  EXPECT_NEAR(shown.x, Spot().x, 2);
+  EXPECT_NEAR(shown.y, Spot().y, 2);
+  for (const engine::Vector3 point : {runner.position(), boss.position() + engine::Vector3{0, 4 * height, 0}}) {
+    const engine::Vector3 pixel = camera().WorldToScreenPoint(point);
+    EXPECT_GT(pixel.x, 0);
+    EXPECT_LT(pixel.x, static_cast<float>(GetParam().width));
+    EXPECT_GT(pixel.y, 0);
+    EXPECT_LT(pixel.y, static_cast<float>(GetParam().height));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, EndFramingTest,

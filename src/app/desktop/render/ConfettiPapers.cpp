@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/desktop/render/CameraView.h"
@@ -25,6 +26,9 @@ constexpr float kFlutterReach = 0.18f;
 constexpr float kFlutterPerSecond = 4.5f;
 // Over the last share of its life a piece shrinks to nothing.
 constexpr float kShrinkShare = 0.2f;
+// A piece flying at the camera would cover the picture: it shrinks away nearer than this.
+constexpr float kNearestSeen = 1.5f;
+constexpr float kNearShrinkReach = 2.5f;
 
 std::uint32_t Mixed(std::uint32_t h) {
   h ^= h >> 16;
@@ -93,7 +97,9 @@ ConfettiPapers::Piece ConfettiPapers::PieceOf(const engine::Particle& particle) 
 void ConfettiPapers::Add(const engine::ParticleSystem& system, const CameraView& view) {
   for (const engine::Particle& particle : system.particles()) {
     if (!view.Sees(ToGlm(particle.position), particle.size)) continue;
-    const Piece piece = PieceOf(particle);
+    Piece piece = PieceOf(particle);
+    const float fromEye = glm::distance(glm::vec3(piece.centreSize), view.eye());
+    piece.centreSize.w *= std::clamp((fromEye - kNearestSeen) / kNearShrinkReach, 0.0f, 1.0f);
     if (piece.centreSize.w > 0) pieces_.push_back(piece);
   }
 }

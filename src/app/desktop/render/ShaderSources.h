@@ -150,7 +150,7 @@ void main() {
   vFromEye = world - uEye;
   vFacingEye = dot(normal, -vFromEye);
   float sunny = abs(dot(normal, uToSun));
-  vColour = aColour.rgb * (0.62 + 0.5 * sunny);
+  vColour = aColour.rgb * (0.9 + 0.25 * sunny);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -161,7 +161,7 @@ in vec3 vFromEye;
 in float vFacingEye;
 out vec4 fragColour;
 void main() {
-  vec3 side = vFacingEye >= 0.0 ? vColour : vColour * 0.78;
+  vec3 side = vFacingEye >= 0.0 ? vColour : vColour * 0.84;
   fragColour = vec4(Fogged(side, vFromEye), 1.0);
 }
 )";
