@@ -682,6 +682,36 @@ TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchin
                std::invalid_argument);
 }
 
+// Props beside the road and the arena's posts stand on their ground with a shadow under them.
+TEST(EnvironmentLooksTest, PropsAndTheArenasPostsCastShadowsOnTheirGroundOffTheRoad) {
+  LooksScene looks;
+  struct Case {
+    const char* what;
+    GameObject* look;
+    std::size_t fewest;
+    bool besideTheRoad;
+  };
+  const Case cases[] = {
+      {"kitchen", scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Kitchen).root, 40,
+       true},
+      {"farm", scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Farm).root, 30, true},
+      {"boss arena", &scene::BuildBossArenaLook(looks.scene(), looks.holder()), 7, false},
+  };
+  for (const Case& c : cases) {
+    std::size_t grounded = 0;
+    for (const MeshRenderer* renderer : Renderers(*c.look)) {
+      if (renderer->groundShadowRadius <= 0) continue;
+      ++grounded;
+      const engine::Vector3 at = renderer->transform().position();
+      if (c.besideTheRoad) {
+        EXPECT_GT(std::abs(at.x), scene::kRoadOuterHalfWidth) << c.what;
+      }
+      EXPECT_GT(at.y, renderer->transform().parent()->position().y) << c.what << " stands above its ground";
+    }
+    EXPECT_GE(grounded, c.fewest) << c.what;
+  }
+}
+
 // ---- Ground ----
 
 struct Span {

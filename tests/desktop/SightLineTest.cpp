@@ -20,6 +20,7 @@ TEST(SightLineTest, ABrickOrAPostOnTheWayToTheRunnerIsSeeThroughAndNothingElse) 
   const Case cases[] = {
       {"a brick of a wall just passed, on the line", {0.3f, 2.2f, 17.5f}, 0.3f, SightLine::kSeeThrough},
       {"a brick flying about the runner's head", {0.45f, 1.6f, 19}, 0.25f, SightLine::kSeeThrough},
+      {"a low brick in front of the runner's legs", {0.45f, 0.85f, 19.1f}, 0.1f, SightLine::kSeeThrough},
       {"a brick well beside the line", {-2.5f, 1, 17.5f}, 0.3f, 1},
       {"a brick beyond the runner", {0.5f, 1, 23}, 0.3f, 1},
       {"the knife in the runner's hand", {0.7f, 0.9f, 20.3f}, 0.3f, 1},

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <glm/vec3.hpp>
 
 namespace app {
 
-// The line from the camera to the runner: what stands on it, near enough to hide the runner,
+// The lines from the camera to the runner's chest and knees: what stands on them, near enough to hide the runner,
 // is drawn see-through, as a wall just passed or bricks flying about the boss would otherwise
 // bury the runner for a moment. Only things of about a brick's or a post's size fade; the road
 // and the ground, which the line runs over, never do.
@@ -21,11 +22,15 @@ class SightLine {
   static constexpr float kSeeThrough = 0.3f;
 
  private:
+  struct Line {
+    glm::vec3 along;
+    // How far the line runs from the eye before it stops short of the runner.
+    float reach;
+  };
+
   bool active_ = false;
   glm::vec3 eye_{};
-  glm::vec3 along_{};
-  // How far the line runs from the eye before it stops short of the runner.
-  float reach_ = 0;
+  std::array<Line, 2> lines_{};
 };
 
 }  // namespace app
