@@ -632,12 +632,27 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
       << "goes off with the innermost ring";
   EXPECT_NE(scene::BuildBackdropLook(looks.scene(), looks.holder(), {}).groundUnderRoad, nullptr)
       << "without sceneries the meadow is still laid under the road";
+  // Only a level without a scenery sees the innermost ring, and so its lawn near the road.
+  const auto inInnermostRing = [&backdrop](const MeshRenderer& renderer) {
+    for (const engine::Transform* up = renderer.transform().parent(); up; up = up->parent()) {
+      if (up == &backdrop.rings[0].ring->transform()) return true;
+    }
+    return false;
+  };
   Bounds ground;
+  int lawn = 0;
   for (const MeshRenderer* renderer : Renderers(*backdrop.root)) {
     const Bounds part = BoundsOf(*renderer);
     if (renderer->gameObject().name().starts_with("meadow")) {
       EXPECT_NEAR(part.max.y, scene::kBackdropGroundTop, 1e-4f);
       ground.Add(part);
+      continue;
+    }
+    if (inInnermostRing(*renderer)) {
+      EXPECT_TRUE(part.max.x < -scene::kRoadOuterHalfWidth || part.min.x > scene::kRoadOuterHalfWidth)
+          << renderer->gameObject().name() << " stands on the road";
+      EXPECT_GE(part.min.y, scene::kBackdropGroundTop - 0.2f) << renderer->gameObject().name() << " sunk in";
+      ++lawn;
       continue;
     }
     EXPECT_TRUE(part.max.x < -scene::kRoadOuterHalfWidth - 20 || part.min.x > scene::kRoadOuterHalfWidth + 20)
@@ -648,6 +663,7 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
   EXPECT_LT(ground.min.z, scene::kSceneryStartZ - 30) << "the start stands on it";
   EXPECT_GT(ground.max.z, scene::kSceneryEndZ + 100) << "the longest level's boss stands on it";
   EXPECT_GT(ground.size().x, 2 * 60.0f) << "the fog hides its edges";
+  EXPECT_GT(lawn, 100) << "stripes, bushes and flowers";
 }
 
 TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchingIt) {
