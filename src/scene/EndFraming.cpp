@@ -24,7 +24,8 @@ engine::Vector3 EndFraming::Subject() const {
   const engine::Vector3 chest = runner->position() + engine::Vector3{0, kChestHeight, 0};
   if (!boss || std::abs(boss->position().z - chest.z) > kAtTheBoss) return chest;
   // Low on the boss, which lies on its back once beaten.
-  const engine::Vector3 middle = boss->position() + engine::Vector3{0, kBossHeightShare * boss->localScale().y, 0};
+  const engine::Vector3 middle =
+      boss->position() + engine::Vector3{0, kBossHeightShare * boss->localScale().y, 0};
   return (chest + middle) * 0.5f;
 }
 

@@ -11,7 +11,8 @@ namespace scene {
 namespace {
 
 bool Showing(const game::UIScreen* screen) {
-  return screen && screen->gameObject().activeInHierarchy() && engine::CanvasGroup::AlphaAt(screen->gameObject()) > 0;
+  return screen && screen->gameObject().activeInHierarchy() &&
+         engine::CanvasGroup::AlphaAt(screen->gameObject()) > 0;
 }
 
 }  // namespace

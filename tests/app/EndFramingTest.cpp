@@ -42,8 +42,8 @@ class EndFramingTest : public testing::TestWithParam<Shape> {
     return {pixel.x, pixel.y};
   }
   engine::Vector2 Spot() const {
-    const engine::Vector2 spot =
-        GetParam().width > GetParam().height ? scene::EndFraming::kLandscapeSpot : scene::EndFraming::kPortraitSpot;
+    const engine::Vector2 spot = GetParam().width > GetParam().height ? scene::EndFraming::kLandscapeSpot
+                                                                      : scene::EndFraming::kPortraitSpot;
     return {(spot.x + 1) / 2 * static_cast<float>(GetParam().width),
             (spot.y + 1) / 2 * static_cast<float>(GetParam().height)};
   }
@@ -86,18 +86,21 @@ TEST_P(EndFramingTest, TheWinScreenShowsTheRunnerBesideItsButton) {
 
 TEST_P(EndFramingTest, AtTheBossTheRunnerAndTheBossAreFramedTogether) {
   run_.RunFor(0.1);
-  const engine::Transform& boss = game::Global::gameManager->_itemsGenerator->GetComponentInChildren<game::Boss>()->transform();
+  const engine::Transform& boss =
+      game::Global::gameManager->_itemsGenerator->GetComponentInChildren<game::Boss>()->transform();
   engine::Transform& runner = game::Global::gameManager->_player->transform();
   runner.SetPosition({0.5f, 0, boss.position().z - 2});
   game::Global::gameManager->OnLevelEnd(game::GameEndType::GameWin);
   run_.RunFor(2);
   const float height = 0.25f * boss.localScale().y;
-  const engine::Vector3 middle = (runner.position() + engine::Vector3{0, 0.8f, 0} + boss.position() +
-                                  engine::Vector3{0, height, 0}) * 0.5f;
+  const engine::Vector3 middle =
+      (runner.position() + engine::Vector3{0, 0.8f, 0} + boss.position() + engine::Vector3{0, height, 0}) *
+      0.5f;
   const engine::Vector3 shown = camera().WorldToScreenPoint(middle);
   EXPECT_NEAR(shown.x, Spot().x, 2);
   EXPECT_NEAR(shown.y, Spot().y, 2);
-  for (const engine::Vector3 point : {runner.position(), boss.position() + engine::Vector3{0, 4 * height, 0}}) {
+  for (const engine::Vector3 point :
+       {runner.position(), boss.position() + engine::Vector3{0, 4 * height, 0}}) {
     const engine::Vector3 pixel = camera().WorldToScreenPoint(point);
     EXPECT_GT(pixel.x, 0);
     EXPECT_LT(pixel.x, static_cast<float>(GetParam().width));

@@ -708,9 +708,11 @@ TEST(EnvironmentLooksTest, PropsAndTheArenasPostsCastShadowsOnTheirGroundOffTheR
     bool besideTheRoad;
   };
   const Case cases[] = {
-      {"kitchen", scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Kitchen).root, 40,
+      {"kitchen",
+       scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Kitchen).root, 40,
        true},
-      {"farm", scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Farm).root, 30, true},
+      {"farm", scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Farm).root, 30,
+       true},
       {"boss arena", &scene::BuildBossArenaLook(looks.scene(), looks.holder()), 7, false},
   };
   for (const Case& c : cases) {

@@ -46,8 +46,8 @@ void Lawn(const Parts& ring, const GroundRect& area, const GroundRect& road) {
   }
   AddGroundTiles(ring, MeadowSlab(area), covers, Paint::Lawn);
   for (std::size_t i = 1; i < covers.size(); ++i) {
-    ring.Add("lawn stripe " + std::to_string(i), GroundPart(covers[i], kBackdropGroundTop + kStripeLift, 0.05f),
-             Paint::LawnStripe);
+    ring.Add("lawn stripe " + std::to_string(i),
+             GroundPart(covers[i], kBackdropGroundTop + kStripeLift, 0.05f), Paint::LawnStripe);
   }
 }
 
@@ -57,7 +57,8 @@ void Bushes(const Parts& ring, const GroundRect& area) {
   for (float z = area.minZ + 4; z < area.maxZ; z += 5.5f, ++index) {
     const float side = index % 2 == 0 ? -1.0f : 1.0f;
     const float x = side * (kRoadOuterHalfWidth + 2.5f + 2.2f * static_cast<float>(index % 4));
-    const Parts spot = ring.Group("lawn spot " + std::to_string(index), {{x, kBackdropGroundTop, z}, {0, 37.0f * index, 0}});
+    const Parts spot =
+        ring.Group("lawn spot " + std::to_string(index), {{x, kBackdropGroundTop, z}, {0, 37.0f * index, 0}});
     if (index % 3 == 0) {
       spot.Add("bush", Part{Mesh::Sphere, {0, 0.4f, 0}, {1.6f, 1.1f, 1.4f}}.Grounded(0.9f), Paint::Bush);
       spot.Add("bush top", {Mesh::Sphere, {0.3f, 0.8f, 0.1f}, {0.9f, 0.7f, 0.9f}}, Paint::TreeLeavesLight);
@@ -65,9 +66,10 @@ void Bushes(const Parts& ring, const GroundRect& area) {
     }
     for (int i = 0; i < 4; ++i) {
       const float angle = 1.6f * static_cast<float>(i);
-      spot.Add("flower " + std::to_string(i),
-               Part{Mesh::Sphere, {0.55f * std::cos(angle), 0.15f, 0.55f * std::sin(angle)}, {0.38f, 0.3f, 0.38f}},
-               kFlowers[(index + i) % 3]);
+      spot.Add(
+          "flower " + std::to_string(i),
+          Part{Mesh::Sphere, {0.55f * std::cos(angle), 0.15f, 0.55f * std::sin(angle)}, {0.38f, 0.3f, 0.38f}},
+          kFlowers[(index + i) % 3]);
     }
   }
 }

@@ -45,8 +45,8 @@ void Shakers(const Parts& prop) {
   const Paint bodies[] = {Paint::ClothWhite, Paint::CheckerDark};
   for (int i = 0; i < 2; ++i) {
     const float x = (i == 0) ? -0.45f : 0.45f;
-    prop.Add("shaker " + std::to_string(i), Part{Mesh::Cylinder, {x, 0.55f, 0}, {0.6f, 1.1f, 0.6f}}.Grounded(0.5f),
-             bodies[i]);
+    prop.Add("shaker " + std::to_string(i),
+             Part{Mesh::Cylinder, {x, 0.55f, 0}, {0.6f, 1.1f, 0.6f}}.Grounded(0.5f), bodies[i]);
     prop.Add("cap " + std::to_string(i), {Mesh::Sphere, {x, 1.1f, 0}, {0.6f, 0.4f, 0.6f}}, Paint::Metal);
   }
 }
@@ -141,7 +141,8 @@ void Tree(const Parts& prop, int index) {
 
 void HayOrPumpkins(const Parts& prop, int index) {
   if (index % 2 == 0) {
-    prop.Add("bale", Part{Mesh::Cylinder, {0, 0.6f, 0}, {1.2f, 1.4f, 1.2f}, {0, 0, 90}}.Grounded(0.9f), Paint::Hay);
+    prop.Add("bale", Part{Mesh::Cylinder, {0, 0.6f, 0}, {1.2f, 1.4f, 1.2f}, {0, 0, 90}}.Grounded(0.9f),
+             Paint::Hay);
     return;
   }
   const Vector3 places[] = {{0, 0.3f, 0}, {0.8f, 0.25f, 0.4f}, {-0.6f, 0.22f, 0.7f}};
@@ -193,7 +194,8 @@ void Parasol(const Parts& prop, int index) {
     return;
   }
   const Paint canopies[] = {Paint::UmbrellaRed, Paint::BalloonBlue};
-  prop.Add("pole", Part{Mesh::Cylinder, {0, 1.2f, 0}, {0.1f, 2.4f, 0.1f}}.Grounded(1.3f), Paint::UmbrellaWhite);
+  prop.Add("pole", Part{Mesh::Cylinder, {0, 1.2f, 0}, {0.1f, 2.4f, 0.1f}}.Grounded(1.3f),
+           Paint::UmbrellaWhite);
   prop.Add("canopy", {Mesh::Cone, {0, 2.5f, 0}, {2.8f, 0.7f, 2.8f}}, canopies[index % 2]);
   prop.Add("top", {Mesh::Sphere, {0, 2.9f, 0}, {0.2f, 0.2f, 0.2f}}, Paint::UmbrellaWhite);
   Towel(prop, (index % 2 == 0) ? Paint::BalloonYellow : Paint::UmbrellaRed);

@@ -25,8 +25,7 @@ CameraView::CameraView(const engine::Camera& camera, int width, int height, floa
   // A camera's scale does not stretch its picture.
   const glm::mat4 world = PoseMatrix(pose.position, pose.rotation, engine::Vector3::one());
   // The engine's view space is left-handed with +z ahead, as GL's clip space is: no flip needed.
-  const glm::mat4 lens =
-      glm::translate(glm::mat4(1), glm::vec3(camera.lensShift.x, camera.lensShift.y, 0));
+  const glm::mat4 lens = glm::translate(glm::mat4(1), glm::vec3(camera.lensShift.x, camera.lensShift.y, 0));
   const glm::mat4 projection = lens * glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
                                                             camera.nearClipPlane, camera.farClipPlane);
   viewProjection_ = projection * glm::inverse(world);

@@ -43,7 +43,9 @@ std::uint32_t Mixed(std::uint32_t h) {
 glm::vec3 TraitsOf(const engine::Particle& particle) {
   const std::uint32_t seed = Mixed(std::bit_cast<std::uint32_t>(particle.velocity.x) ^
                                    Mixed(std::bit_cast<std::uint32_t>(particle.velocity.z)));
-  auto share = [seed](int shift) { return static_cast<float>((Mixed(seed + shift) >> 8) & 0xffff) / 65536.0f; };
+  auto share = [seed](int shift) {
+    return static_cast<float>((Mixed(seed + shift) >> 8) & 0xffff) / 65536.0f;
+  };
   return {share(1), share(2), share(3)};
 }
 
@@ -84,8 +86,8 @@ ConfettiPapers::Piece ConfettiPapers::PieceOf(const engine::Particle& particle) 
   const float spin = kSlowestSpinDegrees + (kFastestSpinDegrees - kSlowestSpinDegrees) * traits.x;
   const glm::vec3 axis{traits.y - 0.5f, 0.35f, traits.z - 0.5f};
   const float phase = 6.2832f * traits.z;
-  const glm::vec3 flutter =
-      kFlutterReach * glm::vec3(std::sin(kFlutterPerSecond * t + phase), 0, std::cos(kFlutterPerSecond * t + phase));
+  const glm::vec3 flutter = kFlutterReach * glm::vec3(std::sin(kFlutterPerSecond * t + phase), 0,
+                                                      std::cos(kFlutterPerSecond * t + phase));
   const float left = particle.lifetime > 0 ? 1 - particle.age / particle.lifetime : 1;
   const float size = particle.size * std::clamp(left / kShrinkShare, 0.0f, 1.0f);
   const engine::Color colour = particle.color;
@@ -110,8 +112,9 @@ void ConfettiPapers::Draw(const CameraView& view) {
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection()));
   glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(view.eye()));
   glUniform2f(program_.Uniform("uShape"), kLength, kWidth);
-  const glm::vec3 rays = ToGlm(engine::Quaternion::Euler(SceneLighting::kSunPitch, SceneLighting::kSunYaw, 0) *
-                               engine::Vector3::forward());
+  const glm::vec3 rays =
+      ToGlm(engine::Quaternion::Euler(SceneLighting::kSunPitch, SceneLighting::kSunYaw, 0) *
+            engine::Vector3::forward());
   glUniform3f(program_.Uniform("uToSun"), -rays.x, -rays.y, -rays.z);
   SetFogUniforms(program_);
   instances_.Fill(pieces_.data(), pieces_.size() * sizeof(Piece));

@@ -104,7 +104,8 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   const engine::GameObject* runner = FindRunner(scene);
   const SightLine sight =
       runner ? SightLine(view.eye(), ToGlm(WorldPose::Of(runner->transform()).position)) : SightLine();
-  CollectMeshes(registry, RendererGroups::Of(scene), view, sight, fallbackMaterial_, batcher_, shadowCasters_);
+  CollectMeshes(registry, RendererGroups::Of(scene), view, sight, fallbackMaterial_, batcher_,
+                shadowCasters_);
   AddStandingShadows(scene);
   particles_.Clear();
   papers_.Clear();

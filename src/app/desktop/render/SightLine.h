@@ -5,10 +5,10 @@
 
 namespace app {
 
-// The lines from the camera to the runner's chest and knees: what stands on them, near enough to hide the runner,
-// is drawn see-through, as a wall just passed or bricks flying about the boss would otherwise
-// bury the runner for a moment. Only things of about a brick's or a post's size fade; the road
-// and the ground, which the line runs over, never do.
+// The lines from the camera to the runner's chest and knees: what stands on them, near enough to hide the
+// runner, is drawn see-through, as a wall just passed or bricks flying about the boss would otherwise bury
+// the runner for a moment. Only things of about a brick's or a post's size fade; the road and the ground,
+// which the line runs over, never do.
 class SightLine {
  public:
   // Everything opaque: for a scene without a runner.
