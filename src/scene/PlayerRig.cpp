@@ -78,8 +78,8 @@ ParticleSystem& AddGameOverBurst(Scene& scene, GameObject& runner) {
   return burst;
 }
 
-// Paper confetti, fired by the runner's win celebration: a cannon on
-// each side leaning out and back over the runner, then one straight up.
+// Paper confetti, fired by the runner's win celebration: a cannon on each side leaning out, then
+// one behind leaning back, none over the runner, so the pieces fall round it rather than on it.
 void AddWinCelebration(Scene& scene, GameObject& runner) {
   struct Cannon {
     const char* name;
@@ -88,7 +88,7 @@ void AddWinCelebration(Scene& scene, GameObject& runner) {
   };
   constexpr Cannon kCannons[] = {{"win confetti left", {-0.9f, 0.2f, 0.3f}, {-15, 0, 30}},
                                  {"win confetti right", {0.9f, 0.2f, 0.3f}, {-15, 0, -30}},
-                                 {"win confetti up", {0, 1.4f, 0}, {0, 0, 0}}};
+                                 {"win confetti back", {0, 0.2f, -0.9f}, {-25, 0, 0}}};
   auto& celebration = runner.AddComponent<WinCelebration>();
   for (const Cannon& cannon : kCannons) {
     ParticleSystem& burst = AddEffect(scene, runner, cannon.name, cannon.at, ParticleKind::Confetti);

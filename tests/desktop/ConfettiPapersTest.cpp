@@ -4,8 +4,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/desktop/render/CameraView.h"
 #include "app/desktop/render/ConfettiPapers.h"
+#include "app/desktop/render/SightLine.h"
+#include "desktop/GlTestContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -45,6 +52,40 @@ TEST(ConfettiPapersTest, APieceKeepsItsSizeUntilItShrinksAwayAtTheEndOfItsLife) 
   };
   for (const Case& c : {Case{0, 0.3f}, Case{2.3f, 0.3f}, Case{2.7f, 0.15f}, Case{3, 0}}) {
     EXPECT_NEAR(ConfettiPapers::PieceOf(Piece({1, 1, 1}, c.age)).centreSize.w, c.size, 1e-4f) << c.age;
+  }
+}
+
+class ConfettiPapersDrawTest : public testing_support::GlTestContext {};
+
+// A burst right on the way from the camera to the runner, and one beside it.
+TEST_F(ConfettiPapersDrawTest, PiecesOnTheSightLineToTheRunnerShrinkOutOfTheWay) {
+  testing_support::SceneFixture fixture;
+  engine::Scene& scene = fixture.scene();
+  engine::GameObject& eye = scene.CreateObject("camera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  std::vector<engine::ParticleSystem*> bursts;
+  for (float x : {0.0f, 1.3f}) {
+    engine::GameObject& cannon = scene.CreateObject("confetti");
+    cannon.transform().SetPosition({x, 0.9f, 5});
+    auto& burst = cannon.AddComponent<engine::ParticleSystem>();
+    burst.kind = engine::ParticleKind::Confetti;
+    burst.speed = 0;
+    burst.size = 0.3f;
+    burst.lifetime = 10;
+    burst.Clear();
+    burst.Play();
+    bursts.push_back(&burst);
+  }
+  fixture.Frames(2);
+  const app::CameraView view(camera, kWidth, kHeight, 60);
+  const app::SightLine sight(view.eye(), {0, 0, 10});
+  for (std::size_t i = 0; i < bursts.size(); ++i) {
+    ConfettiPapers papers;
+    papers.Add(*bursts[i], view, sight);
+    ASSERT_GT(bursts[i]->particleCount(), 0);
+    ASSERT_EQ(papers.pieces().size(), static_cast<std::size_t>(bursts[i]->particleCount()));
+    const float expected = i == 0 ? 0.3f * app::SightLine::kSeeThrough : 0.3f;
+    for (const ConfettiPapers::Piece& piece : papers.pieces()) EXPECT_NEAR(piece.centreSize.w, expected, 1e-3f) << i;
   }
 }
 

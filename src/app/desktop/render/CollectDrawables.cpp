@@ -138,11 +138,11 @@ void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& group
   CollectModels(registry, view, fallback, batcher, shadows);
 }
 
-void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, ParticleDrawer& drawer,
-                      ConfettiPapers& papers) {
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, const SightLine& sight,
+                      ParticleDrawer& drawer, ConfettiPapers& papers) {
   for (const engine::ParticleSystem* system : registry.particleSystems()) {
     if (system->kind == engine::ParticleKind::Confetti) {
-      papers.Add(*system, view);
+      papers.Add(*system, view, sight);
     } else {
       drawer.Add(*system, view);
     }

@@ -22,7 +22,7 @@ void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& group
                    const SightLine& sight, const engine::Material& fallback, InstanceBatcher& batcher,
                    ShadowCasters& shadows);
 // The registry's live particles that the view can see: confetti as paper, the rest as sprites.
-void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, ParticleDrawer& drawer,
-                      ConfettiPapers& papers);
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, const SightLine& sight,
+                      ParticleDrawer& drawer, ConfettiPapers& papers);
 
 }  // namespace app

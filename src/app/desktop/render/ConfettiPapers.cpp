@@ -11,6 +11,7 @@
 #include "app/desktop/render/Fog.h"
 #include "app/desktop/render/SceneLighting.h"
 #include "app/desktop/render/ShaderSources.h"
+#include "app/desktop/render/SightLine.h"
 #include "app/desktop/render/WorldPose.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -96,12 +97,13 @@ ConfettiPapers::Piece ConfettiPapers::PieceOf(const engine::Particle& particle) 
           Turn(axis, 360 * traits.y + spin * t)};
 }
 
-void ConfettiPapers::Add(const engine::ParticleSystem& system, const CameraView& view) {
+void ConfettiPapers::Add(const engine::ParticleSystem& system, const CameraView& view, const SightLine& sight) {
   for (const engine::Particle& particle : system.particles()) {
     if (!view.Sees(ToGlm(particle.position), particle.size)) continue;
     Piece piece = PieceOf(particle);
     const float fromEye = glm::distance(glm::vec3(piece.centreSize), view.eye());
-    piece.centreSize.w *= std::clamp((fromEye - kNearestSeen) / kNearShrinkReach, 0.0f, 1.0f);
+    piece.centreSize.w *= std::clamp((fromEye - kNearestSeen) / kNearShrinkReach, 0.0f, 1.0f) *
+                          sight.Opacity(glm::vec3(piece.centreSize), piece.centreSize.w);
     if (piece.centreSize.w > 0) pieces_.push_back(piece);
   }
 }

@@ -15,6 +15,7 @@ struct Particle;
 namespace app {
 
 class CameraView;
+class SightLine;
 
 // Draws confetti as what it is: small flat pieces of paper, coloured on both sides, each tumbling
 // about an axis of its own and fluttering as it falls, shrinking away at the end of its life.
@@ -31,8 +32,9 @@ class ConfettiPapers {
   ConfettiPapers();
 
   void Clear();
-  // Takes the system's particles that the view can see.
-  void Add(const engine::ParticleSystem& system, const CameraView& view);
+  // Takes the system's particles that the view can see; those on the sight line to the runner
+  // shrink, so a cloud of confetti does not hide the runner.
+  void Add(const engine::ParticleSystem& system, const CameraView& view, const SightLine& sight);
   // Depth-tested and writing depth, like the world's opaque meshes.
   void Draw(const CameraView& view);
 

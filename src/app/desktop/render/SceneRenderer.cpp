@@ -109,7 +109,7 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   AddStandingShadows(scene);
   particles_.Clear();
   papers_.Clear();
-  CollectParticles(registry, view, particles_, papers_);
+  CollectParticles(registry, view, sight, particles_, papers_);
   juice_.Update(registry, scene.time().deltaTime(), runner && InFireMode(*runner),
                 [&scene](const engine::ModelRenderer& renderer, const engine::Model& model) {
                   return ColoursOf(scene, renderer, model);
