@@ -30,7 +30,8 @@ add_executable(slice-runner ${WEB_SOURCES} src/app/web/browser/NoDriverAllocatio
 target_include_directories(slice-runner PRIVATE src)
 target_include_directories(slice-runner SYSTEM BEFORE PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat" "${THIRD_PARTY}/include/SDL2" "${THIRD_PARTY}/include/bullet"
                            "${HOSTED_HEADERS}" "${HOSTED_HEADERS}/stb")
-target_compile_definitions(slice-runner PRIVATE SLICE_RUNNER_FONT_DIR="/fonts")
+target_compile_definitions(slice-runner PRIVATE SLICE_RUNNER_FONT_DIR="/fonts"
+                           SLICE_RUNNER_PRIVACY_URL="${SLICE_RUNNER_PRIVACY_URL}")
 # Clang 14 finds the routines' coroutine support through the shim in web-compat and warns that
 # its own std::experimental route will go; that is the toolchain's business, not the game's.
 target_compile_options(slice-runner PRIVATE -fwasm-exceptions -Wno-deprecated-experimental-coroutine -include "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat/LibcxxGaps.h")

@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/DescriptorOutput.h"
 #ifdef SLICE_RUNNER_WITH_WINDOW
 #include "app/desktop/run/DesktopCommand.h"
 #endif
@@ -14,5 +17,8 @@ int main(int argc, char** argv) {
 #else
   const app::ModeRunner playInWindow;
 #endif
-  return app::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr, playInWindow);
+  // Not std::cout, which would lose why a write to a full disk or a closed output failed.
+  app::DescriptorOutput standardOutput(STDOUT_FILENO);
+  std::ostream out(&standardOutput);
+  return app::RunCommandLine({argv + 1, argv + argc}, out, std::cerr, playInWindow);
 }

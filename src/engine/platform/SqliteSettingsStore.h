@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/StoreLock.h"
 
 namespace engine {
 
@@ -24,9 +25,11 @@ class SqliteSettingsStore final : public SettingsStore {
   // valid store is reported on diagnostics in one line, moved aside to PATH.damaged-<UTC time> and
   // replaced by an empty store. Throws StoreError, touching nothing, when the store cannot be
   // used: something else than a regular file at path, a file or folder the player may not read
-  // or write, a store of a newer game.
+  // or write, a store of a newer game. Given a kind of lock, holds the store with it for as long
+  // as the store is open, or throws StoreError naming the copy of the game that holds it.
   static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path,
-                                                   std::ostream& diagnostics);
+                                                   std::ostream& diagnostics,
+                                                   std::optional<StoreLock::Kind> lock = std::nullopt);
 
   // Every setting in the file at path, read without writing anything (not even creating the
   // file, or a log beside a cleanly closed one): a missing file reads as empty. Throws StoreError
@@ -46,13 +49,6 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-  // A value outside the 32-bit range (only a hand-edited file has one) reads clamped to it;
-  // one that is not an integer reads as defaultValue. Throws StoreError when the file cannot be read.
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  // Throws StoreError when the value could not be committed.
-  void SetInt(std::string_view key, int value) override;
-  // One transaction: a failure or a kill leaves all of the values or none.
-  void SetInts(std::span<const std::pair<std::string_view, int>> values) override;
   // Keys whose value is not an integer are left out, as they hold no setting the game can use.
   std::vector<std::pair<std::string, int>> Entries() const override;
   // Every row, sorted by key, those whose value is not an integer too.
@@ -61,6 +57,14 @@ class SqliteSettingsStore final : public SettingsStore {
   std::optional<Row> Find(std::string_view key) const;
 
  private:
+  // A value outside the 32-bit range (only a hand-edited file has one) reads clamped to it;
+  // one that is not an integer reads as defaultValue. Throws StoreError when the file cannot be read.
+  int ReadInt(std::string_view key, int defaultValue) const override;
+  // Throws StoreError when the value could not be committed.
+  void WriteInt(std::string_view key, int value) override;
+  // One transaction: a failure or a kill leaves all of the values or none.
+  void WriteInts(std::span<const std::pair<std::string_view, int>> values) override;
+
   std::unique_ptr<Connection> connection_;
 };
 
