@@ -62,6 +62,20 @@ TEST(MixerAudioTest, EachSourcePlaysOnItsOwnChannelUntilStopped) {
   EXPECT_EQ(diagnostics.str(), "");
 }
 
+// The clips are synthesised in one channel, and kept and mixed in one.
+TEST(MixerAudioTest, TheClipsAreMixedInOneChannel) {
+  const AudioDriver driver("dummy");
+  std::ostringstream diagnostics;
+  const app::MixerAudio audio({}, diagnostics);
+  ASSERT_TRUE(audio.audible()) << diagnostics.str();
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  EXPECT_EQ(channels, 1);
+  EXPECT_EQ(rate, 44100);
+}
+
 TEST(MixerAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
   const AudioDriver driver("no-such-driver");
   const engine::AudioClip coin{"coin", 0.2f};

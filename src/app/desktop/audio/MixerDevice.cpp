@@ -10,7 +10,9 @@ namespace app {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
+// Every clip is synthesised in one channel: mixed in one, it is what two identical ones would be
+// once the system spreads it over the speakers, at half the clips' memory and mixing.
+constexpr int kMono = 1;
 // About 12 ms at 44.1 kHz: a slice is heard with the blade, not a frame later.
 constexpr int kBufferFrames = 512;
 
@@ -19,7 +21,7 @@ constexpr int kBufferFrames = 512;
 MixerDevice::MixerDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     throw SdlError(std::string("cannot start SDL's audio: ") + SDL_GetError());
-  if (mixer_.openAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
+  if (mixer_.openAudio(kSampleRate, AUDIO_S16SYS, kMono, kBufferFrames) != 0) {
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw SdlError("cannot open the audio device: " + reason);

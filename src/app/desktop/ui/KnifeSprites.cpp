@@ -1,6 +1,7 @@
 #include "app/desktop/ui/KnifeSprites.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/render/RunnerLookup.h"
@@ -34,7 +35,7 @@ void KnifeSprites::ClearTexture() {
 }
 
 void KnifeSprites::Find(engine::Scene& scene) {
-  current_ = -1;
+  const int before = std::exchange(current_, -1);
   const engine::GameObject* runner = FindRunner(scene);
   holder_ = runner ? ChildNamed(*runner, kKnifeHolderName) : nullptr;
   if (!holder_) return;
@@ -42,6 +43,9 @@ void KnifeSprites::Find(engine::Scene& scene) {
   for (int i = 0; i < knives.childCount() && i < scene::kKnifeLookCount; ++i) {
     if (knives.GetChild(i).gameObject().activeSelf()) current_ = i;
   }
+  // The first frame, which the launch waits for, and a knife swap's, which shows its banner, have
+  // enough to do.
+  if (current_ == before) DrawOneAhead();
 }
 
 std::optional<AtlasUv> KnifeSprites::PictureFor(std::string_view sprite) {
@@ -51,23 +55,35 @@ std::optional<AtlasUv> KnifeSprites::PictureFor(std::string_view sprite) {
   return std::nullopt;
 }
 
-std::optional<AtlasUv> KnifeSprites::Picture(int knife) {
-  if (!holder_ || knife < 0 || knife >= scene::kKnifeLookCount ||
-      knife >= holder_->transform().childCount()) {
-    return std::nullopt;
+bool KnifeSprites::Has(int knife) const {
+  return holder_ && knife >= 0 && knife < scene::kKnifeLookCount && knife < holder_->transform().childCount();
+}
+
+void KnifeSprites::DrawOneAhead() {
+  if (current_ < 0) return;
+  for (int knife = current_; knife <= current_ + 2; ++knife) {
+    if (Has(knife) && DrawIfMissing(knife)) return;
   }
+}
+
+bool KnifeSprites::DrawIfMissing(int knife) {
+  auto& drawn = drawn_[static_cast<std::size_t>(knife)];
+  if (drawn) return false;
+  if (!cleared_) ClearTexture();
+  const KnifeIcon icon = DrawKnifeIcon(holder_->transform().GetChild(knife).gameObject(), kTileSize);
+  glBindTexture(GL_TEXTURE_2D, texture_.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, (knife % kColumns) * kTileSize, (knife / kColumns) * kTileSize, kTileSize,
+                  kTileSize, GL_RGBA, GL_UNSIGNED_BYTE, icon.rgba.data());
+  drawn = true;
+  return true;
+}
+
+std::optional<AtlasUv> KnifeSprites::Picture(int knife) {
+  if (!Has(knife)) return std::nullopt;
+  DrawIfMissing(knife);
   const int x = (knife % kColumns) * kTileSize;
   const int y = (knife / kColumns) * kTileSize;
-  auto& drawn = drawn_[static_cast<std::size_t>(knife)];
-  if (!drawn) {
-    if (!cleared_) ClearTexture();
-    const KnifeIcon icon = DrawKnifeIcon(holder_->transform().GetChild(knife).gameObject(), kTileSize);
-    glBindTexture(GL_TEXTURE_2D, texture_.get());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, kTileSize, kTileSize, GL_RGBA, GL_UNSIGNED_BYTE,
-                    icon.rgba.data());
-    drawn = true;
-  }
   return AtlasUv{static_cast<float>(x) / kWidth, static_cast<float>(y) / kHeight,
                  static_cast<float>(x + kTileSize) / kWidth, static_cast<float>(y + kTileSize) / kHeight};
 }

@@ -15,8 +15,10 @@ class Scene;
 namespace app {
 
 // The weapon bar's badges show the knife in hand and the one it unlocks. Each knife's picture is
-// drawn from its look the first time it is needed and kept in one texture for the renderer's life,
-// which holds nothing before the first.
+// drawn from its look and kept in one texture for the renderer's life, which holds nothing before
+// the first. A frame with the same knife in hand as the last draws one of the knife in hand, the
+// next and the one after ahead of need, so that neither the first badge nor a knife swap draws
+// one (some ms each) in the frame that shows it; a picture needed sooner is drawn when asked for.
 class KnifeSprites {
  public:
   static constexpr int kTileSize = 128;
@@ -33,6 +35,10 @@ class KnifeSprites {
 
  private:
   std::optional<AtlasUv> Picture(int knife);
+  bool Has(int knife) const;
+  void DrawOneAhead();
+  // Draws the knife's picture into its tile unless it is there; whether it drew.
+  bool DrawIfMissing(int knife);
   void ClearTexture();
 
   GlTexture texture_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/desktop/ui/TextLayout.h"
+
 namespace app {
 namespace {
 
 constexpr int kStartSize = 1024;
+static_assert(kWidestScaledRaster < kStartSize, "a zoomed label must fit the atlas as it starts");
 constexpr int kLargestSize = 4096;
 // About three seconds at 60 frames a second.
 constexpr std::uint64_t kFramesKept = 180;
@@ -38,7 +41,12 @@ TextAtlas::TextAtlas(UiFonts& fonts)
 
 void TextAtlas::BeginFrame() {
   ++frame_;
-  std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed + kFramesKept < frame_; });
+  std::erase_if(entries_, [this](const auto& item) {
+    const Entry& entry = item.second;
+    const bool forgotten = entry.lastUsed + kFramesKept < frame_;
+    if (forgotten && entry.region) packer_.Free(*entry.region);
+    return forgotten;
+  });
 }
 
 void TextAtlas::Prepare(const TextRequest& request) {
@@ -91,10 +99,20 @@ bool TextAtlas::Rebuild(int size) {
 
 void TextAtlas::Upload(const Entry& entry) const {
   const AtlasRegion& region = *entry.region;
+  // With the gap right of and below the label cleared: a place given back may still hold
+  // another label's texels there, which filtering at this one's edge would show.
+  const int width = region.width + ShelfPacker::kGap;
+  const int height = region.height + ShelfPacker::kGap;
+  std::vector<std::uint8_t> padded(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  const std::vector<std::uint8_t>& coverage = entry.text.kept.coverage;
+  for (int row = 0; row < region.height; ++row) {
+    const auto from = coverage.begin() + static_cast<std::ptrdiff_t>(row) * region.width;
+    std::copy(from, from + region.width, padded.begin() + static_cast<std::ptrdiff_t>(row) * width);
+  }
   glBindTexture(GL_TEXTURE_2D, texture_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RED, GL_UNSIGNED_BYTE,
-                  entry.text.kept.coverage.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                  padded.data());
 }
 
 }  // namespace app

@@ -20,9 +20,9 @@ struct AtlasText {
 };
 
 // The rendered labels, their inked parts packed into one single-channel texture so the whole UI
-// draws from one texture. A label unused for a few seconds is forgotten (labels change on every
-// slice); when the texture is full it is repacked, keeping fewer labels, and grown only when one
-// frame's labels need it.
+// draws from one texture. A label unused for a few seconds is forgotten and its place reused
+// (labels change on every slice), so kept labels stay where they are; only when the texture is
+// full of kept labels is it repacked, keeping fewer, and grown only when one frame's labels need it.
 class TextAtlas {
  public:
   // Needs a current GL context.

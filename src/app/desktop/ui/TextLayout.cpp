@@ -21,12 +21,13 @@ int ClampedPixels(float pixels) {
 
 }  // namespace
 
-TextRaster ChooseTextRaster(float canvasPixels, float ownScale) {
+TextRaster ChooseTextRaster(float canvasPixels, float ownScale, float canvasWidth) {
   const float exact = canvasPixels * ownScale;
   if (std::abs(ownScale - 1) < kUnscaled && canvasPixels <= static_cast<float>(kLargestPixels)) {
     return {ClampedPixels(canvasPixels), 1};
   }
-  const float step = std::exp2(std::round(std::log2(ownScale) * kStepsPerOctave) / kStepsPerOctave);
+  float step = std::exp2(std::round(std::log2(ownScale) * kStepsPerOctave) / kStepsPerOctave);
+  if (canvasWidth > 0) step = std::min(step, kWidestScaledRaster / canvasWidth);
   const int pixels = ClampedPixels(canvasPixels * step);
   return {pixels, exact / static_cast<float>(pixels)};
 }

@@ -64,7 +64,8 @@ engine::Rect InkArea(const engine::Rect& whole, const AtlasText& text, float sca
 
 AtlasUv UvOf(const AtlasRegion& region, float texels) {
   return {static_cast<float>(region.x) / texels, static_cast<float>(region.y) / texels,
-          static_cast<float>(region.x + region.width) / texels, static_cast<float>(region.y + region.height) / texels};
+          static_cast<float>(region.x + region.width) / texels,
+          static_cast<float>(region.y + region.height) / texels};
 }
 
 LineAlign LinesOf(const std::string& lines, engine::TextAnchor anchor) {
@@ -112,7 +113,8 @@ std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) c
   const float canvasScale = engine::Canvas::RootOf(text.gameObject())->scaleFactor();
   const float ownScale = OwnScale(layout, canvasScale);
   if (ownScale <= 0) return std::nullopt;
-  const TextRaster raster = ChooseTextRaster(static_cast<float>(drawn->fit.fontSize) * canvasScale, ownScale);
+  const TextRaster raster = ChooseTextRaster(static_cast<float>(drawn->fit.fontSize) * canvasScale, ownScale,
+                                             drawn->fit.extent.x * canvasScale);
   const engine::TextAnchor anchor = text.alignment();
   return Label{.lines = drawn->fit.lines,
                .pixels = raster.pixels,
@@ -144,8 +146,10 @@ void UiRenderer::AddLabel(const Label& label, const engine::Rect& screen) {
   if (!text) return;
   const float scale = label.drawScale;
   const InkPlace& place = text->place;
-  const engine::Vector2 size{static_cast<float>(place.width) * scale, static_cast<float>(place.height) * scale};
-  const engine::Rect area = InkArea(engine::PlaceText(label.box, size, label.anchor, scale == 1), *text, scale);
+  const engine::Vector2 size{static_cast<float>(place.width) * scale,
+                             static_cast<float>(place.height) * scale};
+  const engine::Rect area =
+      InkArea(engine::PlaceText(label.box, size, label.anchor, scale == 1), *text, scale);
   const float rim = label.outline ? RimOf(label) : 0;
   if (!Overlaps(Grown(area, rim), screen)) return;
   const AtlasUv uv = UvOf(text->region, static_cast<float>(atlas_.size()));
