@@ -5,9 +5,9 @@
 
 #include "OpenedLevel.h"
 #include "app/UiFontFiles.h"
-#include "app/desktop/gl/Gl.h"
-#include "app/desktop/ui/UiRenderer.h"
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/ui/UiRenderer.h"
+#include "app/sdl/window/GlWindow.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/desktop/gl/FramePixels.h"
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/run/DesktopView.h"
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/gl/FramePixels.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/run/SdlView.h"
+#include "app/sdl/window/GlWindow.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(DesktopViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThen
   shown.hidden = false;
   bool contextWhileBuilding = true;
   bool shownWhileBuilding = true;
-  app::DesktopView view(shown);
+  app::SdlView view(shown);
   EXPECT_FALSE(AnyWindowShown()) << "the window showed before its renderers were made";
   view.MakeRenderersWhile([&] {
     contextWhileBuilding = SDL_GL_GetCurrentContext() != nullptr;
@@ -82,7 +82,7 @@ TEST_F(DesktopViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThen
 }
 
 TEST_F(DesktopViewTest, HiddenSettingsKeepTheWindowHidden) {
-  app::DesktopView view(settings_);
+  app::SdlView view(settings_);
   view.MakeRenderersWhile([] {});
   EXPECT_FALSE(SDL_GetWindowFlags(view.window.get()) & SDL_WINDOW_SHOWN);
 }
@@ -91,13 +91,13 @@ TEST_F(DesktopViewTest, AFailureBuildingTheLevelComesOutAndTheNextViewStillOpens
   app::WindowSettings shown = settings_;
   shown.hidden = false;
   {
-    app::DesktopView failed(shown);
+    app::SdlView failed(shown);
     EXPECT_THROW(failed.MakeRenderersWhile([] { throw std::runtime_error("no level"); }), std::runtime_error);
     EXPECT_FALSE(SDL_GetWindowFlags(failed.window.get()) & SDL_WINDOW_SHOWN);
     EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr) << "the context did not come back after the failure";
   }
   EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-  app::DesktopView view(settings_);
+  app::SdlView view(settings_);
   view.MakeRenderersWhile([] {});
   EXPECT_EQ(GreenAfterClear(), 255);
 }

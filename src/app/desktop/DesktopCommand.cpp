@@ -1,4 +1,4 @@
-#include "app/desktop/run/DesktopCommand.h"
+#include "app/desktop/DesktopCommand.h"
 
 #include <sys/resource.h>
 
@@ -9,9 +9,9 @@
 #include "app/CommandLine.h"
 #include "app/CommonOptions.h"
 #include "app/SeenOptions.h"
-#include "app/desktop/run/DesktopRun.h"
-#include "engine/platform/SqliteAnalyticsOutbox.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "app/sdl/run/SdlRun.h"
+#include "engine/platform/sqlite/SqliteAnalyticsOutbox.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"
 
 namespace app {
@@ -24,8 +24,8 @@ long PeakResidentMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
-DesktopSettings SettingsFrom(const DesktopOptions& options) {
-  DesktopSettings settings;
+SdlSettings SettingsFrom(const DesktopOptions& options) {
+  SdlSettings settings;
   settings.seed = options.play.seed;
   settings.width = options.play.width;
   settings.height = options.play.height;
@@ -36,13 +36,13 @@ DesktopSettings SettingsFrom(const DesktopOptions& options) {
   return settings;
 }
 
-int Play(const DesktopOptions& options, DesktopSettings settings, std::ostream& out, std::ostream& err) {
+int Play(const DesktopOptions& options, SdlSettings settings, std::ostream& out, std::ostream& err) {
   // Flushed at once: whoever times the launch reads it while the game plays on.
   if (options.frameStats) settings.onFirstFrame = [&out] { out << "first frame shown" << std::endl; };
   const std::filesystem::path storePath = StorePathOrDefault(options.play.storePath);
   const auto store = engine::SqliteSettingsStore::Open(storePath, err);
   const auto analytics = engine::SqliteAnalyticsOutbox::Open(storePath, err);
-  DesktopRun run(*store, *analytics, std::move(settings), scene::BuildLevelScene, err);
+  SdlRun run(*store, *analytics, std::move(settings), scene::BuildLevelScene, err);
   run.Run();
   if (options.frameStats) {
     PrintFrameTimes(run.frameStats().Summarize(), out);
@@ -82,7 +82,7 @@ DesktopOptions ParseDesktopOptions(std::span<const std::string_view> arguments) 
 
 int RunDesktopCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const DesktopOptions options = ParseDesktopOptions(arguments);
-  DesktopSettings settings = SettingsFrom(options);
+  SdlSettings settings = SettingsFrom(options);
   try {
     settings.script = LoadPlayScript(options.play);
   } catch (const ScriptError& error) {

@@ -1,4 +1,4 @@
-#include "app/desktop/window/DriverAllocations.h"
+#include "app/sdl/window/DriverAllocations.h"
 
 #include <cstddef>
 

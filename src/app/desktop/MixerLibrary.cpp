@@ -1,35 +1,12 @@
-#include "app/desktop/audio/MixerLibrary.h"
+#include "app/sdl/audio/MixerLibrary.h"
+
+#include <dlfcn.h>
 
 #include <string>
 
-#include "app/desktop/window/GlWindow.h"
-
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-#endif
+#include "app/sdl/window/GlWindow.h"
 
 namespace app {
-
-#ifdef __EMSCRIPTEN__
-
-MixerLibrary::MixerLibrary()
-    : openAudio(Mix_OpenAudio),
-      querySpec(Mix_QuerySpec),
-      closeAudio(Mix_CloseAudio),
-      allocateChannels(Mix_AllocateChannels),
-      volume(Mix_Volume),
-      playChannelTimed(Mix_PlayChannelTimed),
-      haltChannel(Mix_HaltChannel),
-      playing(Mix_Playing),
-      quickLoadRaw(Mix_QuickLoad_RAW),
-      freeChunk(Mix_FreeChunk) {}
-
-MixerLibrary::~MixerLibrary() = default;
-
-const char* MixerLibraryName() { return ""; }
-
-#else
-
 namespace {
 
 void* Load() {
@@ -48,28 +25,20 @@ Function Find(void* library, const char* name) {
 
 }  // namespace
 
-MixerLibrary::MixerLibrary() : handle_(Load()) {
-  try {
-    openAudio = Find<decltype(openAudio)>(handle_, "Mix_OpenAudio");
-    querySpec = Find<decltype(querySpec)>(handle_, "Mix_QuerySpec");
-    closeAudio = Find<decltype(closeAudio)>(handle_, "Mix_CloseAudio");
-    allocateChannels = Find<decltype(allocateChannels)>(handle_, "Mix_AllocateChannels");
-    volume = Find<decltype(volume)>(handle_, "Mix_Volume");
-    playChannelTimed = Find<decltype(playChannelTimed)>(handle_, "Mix_PlayChannelTimed");
-    haltChannel = Find<decltype(haltChannel)>(handle_, "Mix_HaltChannel");
-    playing = Find<decltype(playing)>(handle_, "Mix_Playing");
-    quickLoadRaw = Find<decltype(quickLoadRaw)>(handle_, "Mix_QuickLoad_RAW");
-    freeChunk = Find<decltype(freeChunk)>(handle_, "Mix_FreeChunk");
-  } catch (...) {
-    dlclose(handle_);
-    throw;
-  }
+MixerLibrary::MixerLibrary() : handle_(Load(), dlclose) {
+  void* library = handle_.get();
+  openAudio = Find<decltype(openAudio)>(library, "Mix_OpenAudio");
+  querySpec = Find<decltype(querySpec)>(library, "Mix_QuerySpec");
+  closeAudio = Find<decltype(closeAudio)>(library, "Mix_CloseAudio");
+  allocateChannels = Find<decltype(allocateChannels)>(library, "Mix_AllocateChannels");
+  volume = Find<decltype(volume)>(library, "Mix_Volume");
+  playChannelTimed = Find<decltype(playChannelTimed)>(library, "Mix_PlayChannelTimed");
+  haltChannel = Find<decltype(haltChannel)>(library, "Mix_HaltChannel");
+  playing = Find<decltype(playing)>(library, "Mix_Playing");
+  quickLoadRaw = Find<decltype(quickLoadRaw)>(library, "Mix_QuickLoad_RAW");
+  freeChunk = Find<decltype(freeChunk)>(library, "Mix_FreeChunk");
 }
 
-MixerLibrary::~MixerLibrary() { dlclose(handle_); }
-
 const char* MixerLibraryName() { return SLICE_RUNNER_MIXER_LIBRARY; }
-
-#endif
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/desktop/platform/PicturesFolder.h"
+#include "app/desktop/PicturesFolder.h"
 
 #include <fstream>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/desktop/platform/RumbleHaptics.h"
+#include "app/desktop/RumbleHaptics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,5 +46,7 @@ void RumbleHaptics::Rumble(const std::vector<RumblePulse>& pulses) {
   SDL_GameControllerRumble(controller_.get(), MotorStrength(pulse.lowMotor), MotorStrength(pulse.highMotor),
                            static_cast<Uint32>(std::lround(pulse.duration * 1000)));
 }
+
+std::unique_ptr<DeviceHaptics> MakeDeviceHaptics() { return std::make_unique<RumbleHaptics>(); }
 
 }  // namespace app

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/platform/RumblePulse.h"
-#include "app/desktop/platform/RumbleSequence.h"
-#include "engine/platform/HapticsPlayer.h"
+#include "app/desktop/RumbleSequence.h"
+#include "app/sdl/platform/DeviceHaptics.h"
+#include "app/sdl/platform/RumblePulse.h"
 
 namespace app {
 
@@ -15,15 +15,15 @@ namespace app {
 // nothing. Finds controllers through SDL's game controller subsystem (SdlControllers), which may
 // start after it. The loop passes controller events to HandleEvent and calls Update every frame,
 // which starts the later pulses of a pattern.
-class RumbleHaptics final : public engine::HapticsPlayer {
+class RumbleHaptics final : public DeviceHaptics {
  public:
   RumbleHaptics();
 
   void PlayPreset(engine::HapticPreset preset) override;
   void PlayConstant(float amplitude, float frequency, float durationSeconds) override;
 
-  void Update(double realSeconds);
-  void HandleEvent(const SDL_Event& event);
+  void Update(double realSeconds) override;
+  void HandleEvent(const SDL_Event& event) override;
   bool hasController() const { return controller_ != nullptr; }
 
  private:

@@ -1,4 +1,4 @@
-#include "app/desktop/platform/RumbleSequence.h"
+#include "app/desktop/RumbleSequence.h"
 
 #include <algorithm>
 

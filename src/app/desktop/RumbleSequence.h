@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/desktop/platform/RumblePulse.h"
+#include "app/sdl/platform/RumblePulse.h"
 
 namespace app {
 

@@ -9,9 +9,9 @@
 #include "app/SeenOptions.h"
 #include "app/headless/HeadlessRun.h"
 #include "app/headless/ReportFile.h"
-#include "app/play/Script.h"
 #include "app/headless/Summary.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "app/play/Script.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"
 
 namespace app {
@@ -41,7 +41,7 @@ std::string WriteReportTo(const HeadlessRun& run, const HeadlessOptions& options
   }
   std::ostringstream report;
   run.WriteReport(report);
-  return WriteReportFile(*options.reportPath, report.view());
+  return WriteReportFile(*options.reportPath, report.str());
 }
 
 }  // namespace

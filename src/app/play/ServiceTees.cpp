@@ -1,4 +1,4 @@
-#include "app/web/ServiceTees.h"
+#include "app/play/ServiceTees.h"
 
 namespace app {
 

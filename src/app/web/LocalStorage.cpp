@@ -1,4 +1,4 @@
-#include "app/web/browser/LocalStorage.h"
+#include "app/web/LocalStorage.h"
 
 #include <emscripten.h>
 

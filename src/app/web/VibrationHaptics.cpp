@@ -1,11 +1,12 @@
-#include "app/web/browser/VibrationHaptics.h"
+#include "app/web/VibrationHaptics.h"
 
 #include <emscripten.h>
 
+#include <memory>
 #include <vector>
 
-#include "app/desktop/platform/RumblePulse.h"
-#include "app/web/VibrationPattern.h"
+#include "app/sdl/platform/RumblePulse.h"
+#include "app/sdl/platform/VibrationPattern.h"
 
 namespace {
 
@@ -28,5 +29,7 @@ void VibrationHaptics::PlayPreset(engine::HapticPreset preset) { Play(PresetPuls
 void VibrationHaptics::PlayConstant(float amplitude, float frequency, float durationSeconds) {
   Play({SteadyPulse(amplitude, frequency, durationSeconds)});
 }
+
+std::unique_ptr<DeviceHaptics> MakeDeviceHaptics() { return std::make_unique<VibrationHaptics>(); }
 
 }  // namespace app

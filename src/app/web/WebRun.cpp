@@ -1,21 +1,21 @@
-#include "app/web/browser/WebRun.h"
+#include "app/web/WebRun.h"
 
 #include <emscripten.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
-#include "app/desktop/gl/Gl.h"
-#include "app/desktop/platform/PicturesFolder.h"
 #include "app/play/Autopilot.h"
 #include "app/play/LevelView.h"
 #include "app/play/Report.h"
 #include "app/play/UiElements.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/platform/ScreenshotFolder.h"
 #include "scene/LevelScene.h"
 
 namespace {
@@ -58,13 +58,13 @@ std::string UtcNow() {
 
 namespace app {
 
-WebRun::WebRun(DesktopSettings settings, PageMeasures measures, std::ostream& diagnostics)
+WebRun::WebRun(SdlSettings settings, PageMeasures measures, std::ostream& diagnostics)
     : store_(storage_, diagnostics),
       outbox_(storage_, diagnostics, UtcNow),
-      picturesFolder_(PicturesFolder([](const char* name) { return std::getenv(name); })),
+      picturesFolder_(ScreenshotFolder()),
       measures_(measures) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
-  run_ = std::make_unique<DesktopRun>(store_, outbox_, std::move(settings), scene::BuildLevelScene, diagnostics);
+  run_ = std::make_unique<SdlRun>(store_, outbox_, std::move(settings), scene::BuildLevelScene, diagnostics);
 }
 
 engine::Services WebRun::Route(engine::Services links) {

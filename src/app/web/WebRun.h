@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/run/DesktopRun.h"
 #include "app/play/PlayRecorders.h"
-#include "app/web/ServiceTees.h"
-#include "app/web/browser/LocalStorage.h"
+#include "app/play/ServiceTees.h"
+#include "app/sdl/run/SdlRun.h"
+#include "app/web/LocalStorage.h"
 #include "engine/platform/TextAnalyticsOutbox.h"
 #include "engine/platform/TextSettingsStore.h"
 
@@ -31,7 +31,7 @@ struct PageMeasures {
 // page can be asked for the same report at any moment.
 class WebRun {
  public:
-  WebRun(DesktopSettings settings, PageMeasures measures, std::ostream& diagnostics);
+  WebRun(SdlSettings settings, PageMeasures measures, std::ostream& diagnostics);
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
 
@@ -54,7 +54,7 @@ class WebRun {
   std::optional<TeeHaptics> haptics_;
   std::optional<TeeAnalytics> analytics_;
   std::filesystem::path picturesFolder_;
-  std::unique_ptr<DesktopRun> run_;
+  std::unique_ptr<SdlRun> run_;
   std::string report_;
   PageMeasures measures_;
   // How long each turn of the loop kept the page's thread busy.

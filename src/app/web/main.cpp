@@ -10,7 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayOptions.h"
-#include "app/web/browser/WebRun.h"
+#include "app/web/WebRun.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ EM_JS(void, ShowFailure, (const char* message), { Module.showFailure(UTF8ToStrin
 EM_JS(void, ConnectPage, (app::WebRun* run), { Module.connectRun(run); });
 
 struct PageOptions {
-  app::DesktopSettings settings;
+  app::SdlSettings settings;
   app::PageMeasures measures;
 };
 
@@ -44,7 +44,7 @@ PageOptions OptionsFrom(const std::vector<std::string_view>& arguments) {
     }
   }
   app::CheckPlayOptions(play);
-  app::DesktopSettings& settings = options.settings;
+  app::SdlSettings& settings = options.settings;
   settings.seed = play.seed;
   settings.width = play.width;
   settings.height = play.height;

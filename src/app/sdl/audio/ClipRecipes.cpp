@@ -1,10 +1,10 @@
-#include "app/desktop/audio/ClipRecipes.h"
+#include "app/sdl/audio/ClipRecipes.h"
 
 #include <array>
 
-#include "app/desktop/audio/Dice.h"
-#include "app/desktop/audio/FireMusic.h"
-#include "app/desktop/audio/MidiPitch.h"
+#include "app/sdl/audio/Dice.h"
+#include "app/sdl/audio/FireMusic.h"
+#include "app/sdl/audio/MidiPitch.h"
 
 namespace app {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/desktop/audio/SoundCanvas.h"
+#include "app/sdl/audio/SoundCanvas.h"
 
 namespace app {
 

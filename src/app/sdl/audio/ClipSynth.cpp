@@ -1,10 +1,10 @@
-#include "app/desktop/audio/ClipSynth.h"
+#include "app/sdl/audio/ClipSynth.h"
 
 #include <string_view>
 
-#include "app/desktop/audio/ClipRecipes.h"
-#include "app/desktop/audio/MidiPitch.h"
-#include "app/desktop/audio/SoundCanvas.h"
+#include "app/sdl/audio/ClipRecipes.h"
+#include "app/sdl/audio/MidiPitch.h"
+#include "app/sdl/audio/SoundCanvas.h"
 
 namespace app {
 namespace {

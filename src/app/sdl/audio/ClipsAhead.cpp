@@ -1,11 +1,11 @@
-#include "app/desktop/audio/ClipsAhead.h"
+#include "app/sdl/audio/ClipsAhead.h"
 
 #include <algorithm>
 #include <system_error>
 #include <utility>
 
-#include "app/desktop/audio/ClipSynth.h"
-#include "app/desktop/audio/MixerChunk.h"
+#include "app/sdl/audio/ClipSynth.h"
+#include "app/sdl/audio/MixerChunk.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
-#include "app/desktop/audio/FireMusic.h"
+#include "app/sdl/audio/FireMusic.h"
 
 #include <array>
 
-#include "app/desktop/audio/MidiPitch.h"
+#include "app/sdl/audio/MidiPitch.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/audio/SoundCanvas.h"
+#include "app/sdl/audio/SoundCanvas.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
-#include "app/desktop/audio/MixerAudio.h"
+#include "app/sdl/audio/MixerAudio.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/window/GlWindow.h"
 #include "engine/audio/AudioSource.h"
 
 namespace app {

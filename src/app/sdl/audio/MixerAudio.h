@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/audio/ClipsAhead.h"
-#include "app/desktop/audio/MixerChunk.h"
-#include "app/desktop/audio/MixerDevice.h"
+#include "app/sdl/audio/ClipsAhead.h"
+#include "app/sdl/audio/MixerChunk.h"
+#include "app/sdl/audio/MixerDevice.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 

@@ -1,4 +1,4 @@
-#include "app/desktop/audio/MixerChunk.h"
+#include "app/sdl/audio/MixerChunk.h"
 
 #include <utility>
 

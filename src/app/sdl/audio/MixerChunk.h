@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/audio/MixerLibrary.h"
+#include "app/sdl/audio/MixerLibrary.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
-#include "app/desktop/audio/MixerDevice.h"
+#include "app/sdl/audio/MixerDevice.h"
 
 #include <SDL.h>
 
 #include <string>
 
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/window/GlWindow.h"
 
 namespace app {
 namespace {

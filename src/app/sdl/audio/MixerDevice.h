@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/audio/MixerLibrary.h"
+#include "app/sdl/audio/MixerLibrary.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
-#include "app/desktop/audio/SoundCanvas.h"
+#include "app/sdl/audio/SoundCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "app/desktop/audio/Dice.h"
+#include "app/sdl/audio/Dice.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/desktop/gl/FramePixels.h"
-
-#include "app/desktop/gl/Gl.h"
+#include "app/sdl/gl/FramePixels.h"
 
 #include <algorithm>
+
+#include "app/sdl/gl/Gl.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/gl/GlHandle.h"
+#include "app/sdl/gl/GlHandle.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <utility>
+
+#include "app/sdl/gl/Gl.h"
 
 namespace app {
 

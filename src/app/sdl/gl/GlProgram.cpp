@@ -1,4 +1,4 @@
-#include "app/desktop/gl/GlProgram.h"
+#include "app/sdl/gl/GlProgram.h"
 
 #include <array>
 #include <string>

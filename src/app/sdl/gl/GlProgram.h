@@ -1,14 +1,13 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/gl/ShaderDialect.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/gl/ShaderDialect.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "app/desktop/gl/ShaderDialect.h"
+#include "app/sdl/gl/ShaderDialect.h"
 
-#include "app/desktop/gl/Gl.h"
+#include "app/sdl/gl/Gl.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/input/PointerRouter.h"
+#include "app/sdl/input/PointerRouter.h"
 
 #include <set>
 

@@ -1,15 +1,23 @@
 #pragma once
 
-// The device that plays the phone's vibrations: a game controller's rumble in the window,
-// navigator.vibrate in the browser. Both take the loop's events and frame times.
-#ifdef __EMSCRIPTEN__
-#include "app/web/browser/VibrationHaptics.h"
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/platform/HapticsPlayer.h"
+
 namespace app {
-using DeviceHaptics = VibrationHaptics;
-}
-#else
-#include "app/desktop/platform/RumbleHaptics.h"
-namespace app {
-using DeviceHaptics = RumbleHaptics;
-}
-#endif
+
+// The device that plays the phone's vibrations on this platform (a controller's rumble, a
+// phone's vibrator). It takes the loop's events and frame times, for patterns it plays itself.
+class DeviceHaptics : public engine::HapticsPlayer {
+ public:
+  // Called every frame with the wall clock's seconds since the launch.
+  virtual void Update(double realSeconds) = 0;
+  virtual void HandleEvent(const SDL_Event& event) = 0;
+};
+
+// This platform's device; each platform's folder defines it.
+std::unique_ptr<DeviceHaptics> MakeDeviceHaptics();
+
+}  // namespace app

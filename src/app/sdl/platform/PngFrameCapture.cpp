@@ -1,4 +1,4 @@
-#include "app/desktop/platform/PngFrameCapture.h"
+#include "app/sdl/platform/PngFrameCapture.h"
 
 #include <stb_image_write.h>
 

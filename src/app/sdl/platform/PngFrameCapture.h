@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/gl/FramePixels.h"
+#include "app/sdl/gl/FramePixels.h"
 #include "engine/platform/ScreenCapture.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/desktop/platform/RumblePulse.h"
+#include "app/sdl/platform/RumblePulse.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/web/VibrationPattern.h"
+#include "app/sdl/platform/VibrationPattern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/desktop/platform/RumblePulse.h"
+#include "app/sdl/platform/RumblePulse.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/render/ApplyAnimatedPoses.h"
+#include "app/sdl/render/ApplyAnimatedPoses.h"
 
 #include <string_view>
 

@@ -1,11 +1,11 @@
-#include "app/desktop/render/BlobShadows.h"
+#include "app/sdl/render/BlobShadows.h"
 
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/CornerOctagon.h"
-#include "app/desktop/render/ShaderSources.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/CornerOctagon.h"
+#include "app/sdl/render/ShaderSources.h"
 
 namespace app {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/gl/GlProgram.h"
-#include "app/desktop/render/ShadowCasters.h"
-#include "app/desktop/render/StreamBuffer.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/gl/GlProgram.h"
+#include "app/sdl/render/ShadowCasters.h"
+#include "app/sdl/render/StreamBuffer.h"
 
 namespace app {
 

@@ -1,11 +1,11 @@
-#include "app/desktop/render/CameraView.h"
+#include "app/sdl/render/CameraView.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/render/Camera.h"
 
 namespace app {

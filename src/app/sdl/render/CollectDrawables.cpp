@@ -1,16 +1,16 @@
-#include "app/desktop/render/CollectDrawables.h"
+#include "app/sdl/render/CollectDrawables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/DetailChoice.h"
-#include "app/desktop/render/InstanceBatcher.h"
-#include "app/desktop/render/ParticleDrawer.h"
-#include "app/desktop/render/RendererGroups.h"
-#include "app/desktop/render/ShadowCasters.h"
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/DetailChoice.h"
+#include "app/sdl/render/InstanceBatcher.h"
+#include "app/sdl/render/ParticleDrawer.h"
+#include "app/sdl/render/RendererGroups.h"
+#include "app/sdl/render/ShadowCasters.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"

@@ -1,4 +1,4 @@
-#include "app/desktop/render/CornerOctagon.h"
+#include "app/sdl/render/CornerOctagon.h"
 
 namespace app {
 

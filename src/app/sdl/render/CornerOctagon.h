@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/gl/GlHandle.h"
+#include "app/sdl/gl/GlHandle.h"
 
 namespace app {
 

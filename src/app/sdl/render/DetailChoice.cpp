@@ -1,4 +1,4 @@
-#include "app/desktop/render/DetailChoice.h"
+#include "app/sdl/render/DetailChoice.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/render/PrimitiveGeometry.h"
+#include "app/sdl/render/PrimitiveGeometry.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MeshRenderer.h"
 

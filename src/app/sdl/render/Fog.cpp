@@ -1,8 +1,8 @@
-#include "app/desktop/render/Fog.h"
+#include "app/sdl/render/Fog.h"
 
-#include "app/desktop/gl/GlProgram.h"
-#include "app/desktop/render/SceneLighting.h"
-#include "app/desktop/render/ShaderSources.h"
+#include "app/sdl/gl/GlProgram.h"
+#include "app/sdl/render/SceneLighting.h"
+#include "app/sdl/render/ShaderSources.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/render/InstanceBatcher.h"
+#include "app/sdl/render/InstanceBatcher.h"
 
 #include <glm/matrix.hpp>
 

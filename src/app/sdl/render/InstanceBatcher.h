@@ -1,18 +1,17 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <array>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <memory>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/render/DepthSortedList.h"
-#include "app/desktop/render/MeshInstance.h"
-#include "app/desktop/render/PrimitiveMeshes.h"
-#include "app/desktop/render/StreamBuffer.h"
-#include "app/desktop/render/WrittenOutInstances.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/render/DepthSortedList.h"
+#include "app/sdl/render/MeshInstance.h"
+#include "app/sdl/render/PrimitiveMeshes.h"
+#include "app/sdl/render/StreamBuffer.h"
+#include "app/sdl/render/WrittenOutInstances.h"
 
 namespace engine {
 class Material;

@@ -1,13 +1,13 @@
-#include "app/desktop/render/KnifeTrail.h"
+#include "app/sdl/render/KnifeTrail.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/matrix.hpp>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/InstanceBatcher.h"
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/InstanceBatcher.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"

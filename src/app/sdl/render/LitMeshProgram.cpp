@@ -1,11 +1,11 @@
-#include "app/desktop/render/LitMeshProgram.h"
+#include "app/sdl/render/LitMeshProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/Fog.h"
-#include "app/desktop/render/SceneLighting.h"
-#include "app/desktop/render/ShaderSources.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/Fog.h"
+#include "app/sdl/render/SceneLighting.h"
+#include "app/sdl/render/ShaderSources.h"
 #include "engine/math/Quaternion.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/gl/GlProgram.h"
+#include "app/sdl/gl/GlProgram.h"
 
 namespace app {
 

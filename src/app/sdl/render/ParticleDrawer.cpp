@@ -1,13 +1,13 @@
-#include "app/desktop/render/ParticleDrawer.h"
+#include "app/sdl/render/ParticleDrawer.h"
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/CornerOctagon.h"
-#include "app/desktop/render/Fog.h"
-#include "app/desktop/render/ShaderSources.h"
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/CornerOctagon.h"
+#include "app/sdl/render/Fog.h"
+#include "app/sdl/render/ShaderSources.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace app {

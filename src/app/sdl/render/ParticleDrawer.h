@@ -2,10 +2,10 @@
 
 #include <glm/vec4.hpp>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/gl/GlProgram.h"
-#include "app/desktop/render/DepthSortedList.h"
-#include "app/desktop/render/StreamBuffer.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/gl/GlProgram.h"
+#include "app/sdl/render/DepthSortedList.h"
+#include "app/sdl/render/StreamBuffer.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,4 +1,4 @@
-#include "app/desktop/render/PrimitiveGeometry.h"
+#include "app/sdl/render/PrimitiveGeometry.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

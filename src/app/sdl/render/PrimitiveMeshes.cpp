@@ -1,4 +1,4 @@
-#include "app/desktop/render/PrimitiveMeshes.h"
+#include "app/sdl/render/PrimitiveMeshes.h"
 
 namespace app {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <array>
 #include <cstddef>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/render/PrimitiveGeometry.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/render/PrimitiveGeometry.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace app {

@@ -1,10 +1,10 @@
-#include "app/desktop/render/RendererGroups.h"
+#include "app/sdl/render/RendererGroups.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "app/desktop/render/RunnerLookup.h"
+#include "app/sdl/render/RunnerLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

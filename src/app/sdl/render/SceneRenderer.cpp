@@ -1,16 +1,16 @@
-#include "app/desktop/render/SceneRenderer.h"
+#include "app/sdl/render/SceneRenderer.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "app/desktop/gl/SwiftShader.h"
-#include "app/desktop/render/ApplyAnimatedPoses.h"
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/CollectDrawables.h"
-#include "app/desktop/render/RendererGroups.h"
-#include "app/desktop/render/RunnerLookup.h"
-#include "app/desktop/render/SceneLighting.h"
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/gl/SwiftShader.h"
+#include "app/sdl/render/ApplyAnimatedPoses.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/CollectDrawables.h"
+#include "app/sdl/render/RendererGroups.h"
+#include "app/sdl/render/RunnerLookup.h"
+#include "app/sdl/render/SceneLighting.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

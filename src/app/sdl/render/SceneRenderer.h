@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "app/desktop/render/BlobShadows.h"
-#include "app/desktop/render/InstanceBatcher.h"
-#include "app/desktop/render/KnifeTrail.h"
-#include "app/desktop/render/LitMeshProgram.h"
-#include "app/desktop/render/ParticleDrawer.h"
-#include "app/desktop/render/PrimitiveMeshes.h"
-#include "app/desktop/render/ShadowCasters.h"
-#include "app/desktop/render/SliceJuice.h"
+#include "app/sdl/render/BlobShadows.h"
+#include "app/sdl/render/InstanceBatcher.h"
+#include "app/sdl/render/KnifeTrail.h"
+#include "app/sdl/render/LitMeshProgram.h"
+#include "app/sdl/render/ParticleDrawer.h"
+#include "app/sdl/render/PrimitiveMeshes.h"
+#include "app/sdl/render/ShadowCasters.h"
+#include "app/sdl/render/SliceJuice.h"
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "app/desktop/render/ShadowCasters.h"
+#include "app/sdl/render/ShadowCasters.h"
 
 #include <algorithm>
 #include <cmath>

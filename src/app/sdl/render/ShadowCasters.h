@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/WorldPose.h"
 
 namespace engine {
 class MeshRenderer;

@@ -1,11 +1,11 @@
-#include "app/desktop/render/SliceJuice.h"
+#include "app/sdl/render/SliceJuice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/InstanceBatcher.h"
-#include "app/desktop/render/ParticleDrawer.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/InstanceBatcher.h"
+#include "app/sdl/render/ParticleDrawer.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"

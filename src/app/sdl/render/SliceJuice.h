@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/Random.h"
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"

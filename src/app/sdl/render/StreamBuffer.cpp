@@ -1,4 +1,4 @@
-#include "app/desktop/render/StreamBuffer.h"
+#include "app/sdl/render/StreamBuffer.h"
 
 #include <algorithm>
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <cstddef>
 
-#include "app/desktop/gl/GlHandle.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/gl/GlHandle.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/WorldPose.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/render/WrittenOutInstances.h"
+#include "app/sdl/render/WrittenOutInstances.h"
 
 #include <cstddef>
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <array>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/render/MeshInstance.h"
-#include "app/desktop/render/PrimitiveGeometry.h"
-#include "app/desktop/render/PrimitiveMeshes.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/render/MeshInstance.h"
+#include "app/sdl/render/PrimitiveGeometry.h"
+#include "app/sdl/render/PrimitiveMeshes.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/run/FrameStats.h"
+#include "app/sdl/run/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>

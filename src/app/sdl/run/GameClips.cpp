@@ -1,4 +1,4 @@
-#include "app/desktop/run/GameClips.h"
+#include "app/sdl/run/GameClips.h"
 
 #include "scene/SoundBank.h"
 #include "scene/looks/Palette.h"

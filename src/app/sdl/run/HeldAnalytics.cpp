@@ -1,4 +1,4 @@
-#include "app/desktop/run/HeldAnalytics.h"
+#include "app/sdl/run/HeldAnalytics.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/run/DesktopRun.h"
+#include "app/sdl/run/SdlRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "app/desktop/audio/MixerLibrary.h"
-#include "app/desktop/gl/FramePixels.h"
 #include "app/play/FrameClock.h"
+#include "app/sdl/audio/MixerLibrary.h"
+#include "app/sdl/gl/FramePixels.h"
 
 namespace app {
 namespace {
@@ -31,17 +31,17 @@ std::vector<std::string> LibrariesToLoadAhead() {
   return libraries;
 }
 
-engine::Services Routed(const DesktopSettings& settings, engine::Services links) {
+engine::Services Routed(const SdlSettings& settings, engine::Services links) {
   return settings.routeServices ? settings.routeServices(links) : links;
 }
 
 }  // namespace
 
-DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics,
-                       DesktopSettings settings, engine::SceneBuilder levelScene, std::ostream& diagnostics)
+SdlRun::SdlRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics, SdlSettings settings,
+               engine::SceneBuilder levelScene, std::ostream& diagnostics)
     : settings_(std::move(settings)),
       libraryWarmUp_(LibrariesToLoadAhead()),
-      view_(std::make_unique<DesktopView>(
+      view_(std::make_unique<SdlView>(
           WindowSettings{"Slice Runner", settings_.width, settings_.height, false, settings_.fullscreen})),
       // The size asked for, until the window says what it got.
       services_(store, analytics, {settings_.width, settings_.height}, diagnostics),
@@ -51,8 +51,8 @@ DesktopRun::DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& an
   services_.analytics.Pass();
 }
 
-std::unique_ptr<PlayDriver> DesktopRun::LaunchWhileRenderersAreMade(engine::SettingsStore& store,
-                                                                    engine::SceneBuilder levelScene) {
+std::unique_ptr<PlayDriver> SdlRun::LaunchWhileRenderersAreMade(engine::SettingsStore& store,
+                                                                engine::SceneBuilder levelScene) {
   std::unique_ptr<PlayDriver> driver;
   view_->MakeRenderersWhile([&] {
     driver = PlayDriver::Launch(application_, std::move(levelScene), store, services_.keyboard,
@@ -61,17 +61,17 @@ std::unique_ptr<PlayDriver> DesktopRun::LaunchWhileRenderersAreMade(engine::Sett
   return driver;
 }
 
-bool DesktopRun::Finished() const {
+bool SdlRun::Finished() const {
   if (events_.quitRequested() || driver_->finished()) return true;
   return settings_.maxSeconds && Reached(playedSeconds_, *settings_.maxSeconds);
 }
 
-void DesktopRun::Run() {
+void SdlRun::Run() {
   while (Step()) {
   }
 }
 
-bool DesktopRun::Step() {
+bool SdlRun::Step() {
   const bool first = !lastFrame_;
   if (first) lastFrame_ = Clock::now();
   events_.Poll();
@@ -87,26 +87,26 @@ bool DesktopRun::Step() {
   return true;
 }
 
-void DesktopRun::AfterFirstFrame() {
+void SdlRun::AfterFirstFrame() {
   if (settings_.onFirstFrame) settings_.onFirstFrame();
   // Only now: on a machine of few cores the clips' synthesis would hold the first frame back.
   services_.audio.SynthesiseAhead();
   controllers_.emplace();
 }
 
-void DesktopRun::Frame(double delta, double realDelta) {
+void SdlRun::Frame(double delta, double realDelta) {
   const int load = application_.loadCount();
   application_.Tick(delta);
   playedSeconds_ += delta;
   realSeconds_ += realDelta;
   services_.keyboard.EndFrame();
-  services_.haptics.Update(realSeconds_);
+  services_.haptics->Update(realSeconds_);
   driver_->FollowLoads();
   if (application_.loadCount() != load) events_.SceneReplaced();
   Draw();
 }
 
-void DesktopRun::Draw() {
+void SdlRun::Draw() {
   const SDL_Point size = view_->window.drawableSize();
   view_->renderers->scene.Draw(application_.scene(), size.x, size.y);
   view_->renderers->ui.Draw(application_.scene(), size.x, size.y);

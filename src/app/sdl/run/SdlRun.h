@@ -8,22 +8,22 @@
 #include <optional>
 #include <vector>
 
-#include "app/desktop/run/DesktopServices.h"
-#include "app/desktop/run/DesktopView.h"
-#include "app/desktop/run/FrameStats.h"
-#include "app/desktop/run/WindowEvents.h"
-#include "app/desktop/window/LibraryWarmUp.h"
-#include "app/desktop/window/GlWindow.h"
-#include "app/desktop/window/SdlControllers.h"
 #include "app/play/PlayDriver.h"
 #include "app/play/Script.h"
+#include "app/sdl/run/FrameStats.h"
+#include "app/sdl/run/SdlServices.h"
+#include "app/sdl/run/SdlView.h"
+#include "app/sdl/run/WindowEvents.h"
+#include "app/sdl/window/GlWindow.h"
+#include "app/sdl/window/LibraryWarmUp.h"
+#include "app/sdl/window/SdlControllers.h"
 #include "engine/core/Application.h"
 #include "engine/core/Services.h"
 
 namespace app {
 
 // How the game runs in its window.
-struct DesktopSettings {
+struct SdlSettings {
   std::uint64_t seed = 0;
   int width = 540;
   int height = 960;
@@ -43,12 +43,12 @@ struct DesktopSettings {
 
 // The game in a window: the engine's frame loop on the real frame time, the 3D world and the
 // UI drawn over it, sound, rumble, screenshots, and the mouse, fingers and keys.
-class DesktopRun {
+class SdlRun {
  public:
-  DesktopRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics, DesktopSettings settings,
-             engine::SceneBuilder levelScene, std::ostream& diagnostics);
-  DesktopRun(const DesktopRun&) = delete;
-  DesktopRun& operator=(const DesktopRun&) = delete;
+  SdlRun(engine::SettingsStore& store, engine::AnalyticsClient& analytics, SdlSettings settings,
+         engine::SceneBuilder levelScene, std::ostream& diagnostics);
+  SdlRun(const SdlRun&) = delete;
+  SdlRun& operator=(const SdlRun&) = delete;
 
   // Plays until the window is closed, Esc, the script's end, the autopilot's last level or the time limit.
   void Run();
@@ -72,7 +72,7 @@ class DesktopRun {
   std::unique_ptr<PlayDriver> LaunchWhileRenderersAreMade(engine::SettingsStore& store,
                                                           engine::SceneBuilder levelScene);
 
-  DesktopSettings settings_;
+  SdlSettings settings_;
   SdlSession sdl_;
   // The GL driver and then the sound's library load on its thread while SDL's video starts; the
   // window and then the sound find them loaded. After SDL's start, which loads a library of its
@@ -81,11 +81,11 @@ class DesktopRun {
   SdlVideo video_;
   // Opened before the sound, whose library loads meanwhile; its renderers are made with its context
   // on a thread of their own while the level is built here.
-  std::unique_ptr<DesktopView> view_;
+  std::unique_ptr<SdlView> view_;
   // Started after the first frame, as finding controllers takes a while; declared before the
   // rumble that may hold one, which must let go of it first.
   std::optional<SdlControllers> controllers_;
-  DesktopServices services_;
+  SdlServices services_;
   engine::Application application_;
   std::unique_ptr<PlayDriver> driver_;
   WindowEvents events_;

@@ -1,23 +1,22 @@
-#include "app/desktop/run/DesktopServices.h"
+#include "app/sdl/run/SdlServices.h"
 
-#include <cstdlib>
-
-#include "app/desktop/platform/PicturesFolder.h"
-#include "app/desktop/run/GameClips.h"
+#include "app/sdl/platform/ScreenshotFolder.h"
+#include "app/sdl/run/GameClips.h"
 
 namespace app {
 
-DesktopServices::DesktopServices(engine::SettingsStore& settings, engine::AnalyticsClient& outbox,
-                                 SDL_Point screenSize, std::ostream& diagnostics)
+SdlServices::SdlServices(engine::SettingsStore& settings, engine::AnalyticsClient& outbox,
+                         SDL_Point screenSize, std::ostream& diagnostics)
     : store(&settings),
       analytics(outbox),
       audio(GameClips(), diagnostics),
-      screenCapture(PicturesFolder([](const char* name) { return std::getenv(name); }), diagnostics),
+      haptics(MakeDeviceHaptics()),
+      screenCapture(ScreenshotFolder(), diagnostics),
       urlOpener(diagnostics) {
   screen.Resize(screenSize.x, screenSize.y);
 }
 
-engine::Services DesktopServices::Links() {
+engine::Services SdlServices::Links() {
   engine::Services links;
   links.SetStore(*store);
   links.SetAudio(audio);
@@ -25,7 +24,7 @@ engine::Services DesktopServices::Links() {
   links.SetKeyboard(keyboard);
   links.SetClock(clock);
   links.SetScreen(screen);
-  links.SetHaptics(haptics);
+  links.SetHaptics(*haptics);
   links.SetAnalytics(analytics);
   links.SetUrlOpener(urlOpener);
   return links;

@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include <iosfwd>
+#include <memory>
 
-#include "app/desktop/audio/MixerAudio.h"
-#include "app/desktop/platform/PngFrameCapture.h"
-#include "app/desktop/platform/DeviceHaptics.h"
-#include "app/desktop/run/HeldAnalytics.h"
-#include "app/desktop/run/SdlUrlOpener.h"
 #include "app/play/ScriptedKeyboard.h"
+#include "app/sdl/audio/MixerAudio.h"
+#include "app/sdl/platform/DeviceHaptics.h"
+#include "app/sdl/platform/PngFrameCapture.h"
+#include "app/sdl/run/HeldAnalytics.h"
+#include "app/sdl/run/SdlUrlOpener.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
@@ -23,11 +24,11 @@ namespace app {
 // The platform services of the game in its window: real sound, rumble, screenshots, links, the
 // device's clock and analytics held back until the window is open. The keyboard is pressed by the
 // window's keys and by a script alike.
-struct DesktopServices {
-  DesktopServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics, SDL_Point screenSize,
-                  std::ostream& diagnostics);
-  DesktopServices(const DesktopServices&) = delete;
-  DesktopServices& operator=(const DesktopServices&) = delete;
+struct SdlServices {
+  SdlServices(engine::SettingsStore& store, engine::AnalyticsClient& analytics, SDL_Point screenSize,
+              std::ostream& diagnostics);
+  SdlServices(const SdlServices&) = delete;
+  SdlServices& operator=(const SdlServices&) = delete;
 
   engine::Services Links();
 
@@ -35,7 +36,7 @@ struct DesktopServices {
   HeldAnalytics analytics;
   engine::Screen screen;
   MixerAudio audio;
-  DeviceHaptics haptics;
+  std::unique_ptr<DeviceHaptics> haptics;
   PngFrameCapture screenCapture;
   ScriptedKeyboard keyboard;
   engine::SystemClock clock;

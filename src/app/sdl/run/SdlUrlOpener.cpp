@@ -1,4 +1,4 @@
-#include "app/desktop/run/SdlUrlOpener.h"
+#include "app/sdl/run/SdlUrlOpener.h"
 
 #include <SDL.h>
 

@@ -3,16 +3,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/desktop/render/SceneRenderer.h"
-#include "app/desktop/ui/UiRenderer.h"
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/render/SceneRenderer.h"
+#include "app/sdl/ui/UiRenderer.h"
+#include "app/sdl/window/GlWindow.h"
 
 namespace app {
 
 // What draws the game into the window: the 3D world and the UI over it. Needs the window's
 // context current on the thread that makes it.
-struct DesktopRenderers {
-  DesktopRenderers();
+struct SdlRenderers {
+  SdlRenderers();
 
   SceneRenderer scene;
   UiRenderer ui;
@@ -20,9 +20,9 @@ struct DesktopRenderers {
 
 // The window, its GL context and the renderers that draw the game into it. The window opens
 // hidden, and shows once the renderers are made.
-class DesktopView {
+class SdlView {
  public:
-  explicit DesktopView(const WindowSettings& settings);
+  explicit SdlView(const WindowSettings& settings);
 
   // Runs build here (the game builds its level there) while the renderers are made with the
   // window's context on a thread of their own: their shaders and fonts take about as long as the
@@ -34,10 +34,15 @@ class DesktopView {
 
   GlWindow window;
   // None until MakeRenderersWhile.
-  std::unique_ptr<DesktopRenderers> renderers;
+  std::unique_ptr<SdlRenderers> renderers;
 
  private:
   bool shown_;
 };
+
+// Makes the renderers while build runs: with the window's context lent to a thread of their own
+// where the platform can, else here after build. The context is current here on return, and a
+// failure of either comes out here. Each platform's folder defines it.
+std::unique_ptr<SdlRenderers> RenderersMadeWhile(GlWindow& window, const std::function<void()>& build);
 
 }  // namespace app

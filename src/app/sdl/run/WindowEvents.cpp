@@ -1,7 +1,7 @@
-#include "app/desktop/run/WindowEvents.h"
+#include "app/sdl/run/WindowEvents.h"
 
-#include "app/desktop/run/DesktopServices.h"
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/run/SdlServices.h"
+#include "app/sdl/window/GlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/ui/EventSystem.h"
 
@@ -14,7 +14,7 @@ engine::EventSystem& EventsOf(engine::Application& application) {
 
 }  // namespace
 
-WindowEvents::WindowEvents(GlWindow& window, DesktopServices& services, engine::Application& application)
+WindowEvents::WindowEvents(GlWindow& window, SdlServices& services, engine::Application& application)
     : window_(&window), services_(&services), application_(&application) {
   FollowDrawableSize();
 }
@@ -40,7 +40,7 @@ engine::Vector2 WindowEvents::MousePixel(int x, int y) const {
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
-  services_->haptics.HandleEvent(event);
+  services_->haptics->HandleEvent(event);
   switch (event.type) {
     case SDL_QUIT:
       quit_ = true;

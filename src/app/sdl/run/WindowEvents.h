@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "app/desktop/input/PointerRouter.h"
+#include "app/sdl/input/PointerRouter.h"
 
 namespace engine {
 class Application;
@@ -11,14 +11,14 @@ class Application;
 namespace app {
 
 class GlWindow;
-struct DesktopServices;
+struct SdlServices;
 
 // Takes the window's events each frame: the mouse and fingers go to the current scene's UI,
 // K to the game's keyboard, F11 switches full screen, Esc or closing the window quits, a new
 // size reaches the game's screen, and controllers come and go for the rumble.
 class WindowEvents {
  public:
-  WindowEvents(GlWindow& window, DesktopServices& services, engine::Application& application);
+  WindowEvents(GlWindow& window, SdlServices& services, engine::Application& application);
 
   // Handles every waiting event.
   void Poll();
@@ -38,7 +38,7 @@ class WindowEvents {
   engine::Vector2 MousePixel(int x, int y) const;
 
   GlWindow* window_;
-  DesktopServices* services_;
+  SdlServices* services_;
   engine::Application* application_;
   PointerRouter pointers_;
   bool quit_ = false;

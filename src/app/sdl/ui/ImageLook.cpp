@@ -1,4 +1,4 @@
-#include "app/desktop/ui/ImageLook.h"
+#include "app/sdl/ui/ImageLook.h"
 
 #include <numbers>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/desktop/ui/UiVertex.h"
+#include "app/sdl/ui/UiVertex.h"
 
 namespace engine {
 class Image;

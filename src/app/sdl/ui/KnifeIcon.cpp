@@ -1,4 +1,4 @@
-#include "app/desktop/ui/KnifeIcon.h"
+#include "app/sdl/ui/KnifeIcon.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 #include <limits>
 
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,10 +1,10 @@
-#include "app/desktop/ui/KnifeSprites.h"
+#include "app/sdl/ui/KnifeSprites.h"
 
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/render/RunnerLookup.h"
-#include "app/desktop/ui/KnifeIcon.h"
+#include "app/sdl/render/RunnerLookup.h"
+#include "app/sdl/ui/KnifeIcon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/ui/UiBatch.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/ui/UiBatch.h"
 #include "scene/looks/KnifeLooks.h"
 
 namespace engine {

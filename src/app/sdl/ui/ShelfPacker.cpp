@@ -1,4 +1,4 @@
-#include "app/desktop/ui/ShelfPacker.h"
+#include "app/sdl/ui/ShelfPacker.h"
 
 namespace app {
 namespace {

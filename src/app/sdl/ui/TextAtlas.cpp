@@ -1,4 +1,4 @@
-#include "app/desktop/ui/TextAtlas.h"
+#include "app/sdl/ui/TextAtlas.h"
 
 #include <algorithm>
 #include <vector>

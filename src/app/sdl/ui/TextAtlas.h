@@ -4,11 +4,11 @@
 #include <map>
 #include <optional>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/ui/ShelfPacker.h"
-#include "app/desktop/ui/TextInk.h"
-#include "app/desktop/ui/TextKey.h"
-#include "app/desktop/ui/UiFonts.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/ui/ShelfPacker.h"
+#include "app/sdl/ui/TextInk.h"
+#include "app/sdl/ui/TextKey.h"
+#include "app/sdl/ui/UiFonts.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/ui/TextInk.h"
+#include "app/sdl/ui/TextInk.h"
 
 #include <algorithm>
 #include <cstddef>

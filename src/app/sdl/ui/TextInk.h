@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/ui/TextBitmap.h"
+#include "app/sdl/ui/TextBitmap.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/desktop/ui/TtfFont.h"
+#include "app/sdl/ui/TtfFont.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/desktop/ui/TextLayout.h"
+#include "app/sdl/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

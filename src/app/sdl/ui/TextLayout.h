@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/desktop/ui/TtfFont.h"
+#include "app/sdl/ui/TtfFont.h"
 #include "engine/ui/Text.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/desktop/ui/TtfFont.h"
+#include "app/sdl/ui/TtfFont.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

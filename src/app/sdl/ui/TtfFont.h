@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/desktop/ui/TextBitmap.h"
+#include "app/sdl/ui/TextBitmap.h"
 
 typedef struct _TTF_Font TTF_Font;
 

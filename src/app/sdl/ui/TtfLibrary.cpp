@@ -1,4 +1,4 @@
-#include "app/desktop/ui/TtfLibrary.h"
+#include "app/sdl/ui/TtfLibrary.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/ui/UiBatch.h"
+#include "app/sdl/ui/UiBatch.h"
 
 #include <cstddef>
 

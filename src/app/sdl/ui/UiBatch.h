@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/ui/UiProgram.h"
-#include "app/desktop/ui/UiVertex.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/ui/UiProgram.h"
+#include "app/sdl/ui/UiVertex.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 

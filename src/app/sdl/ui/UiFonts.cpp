@@ -1,4 +1,4 @@
-#include "app/desktop/ui/UiFonts.h"
+#include "app/sdl/ui/UiFonts.h"
 
 namespace app {
 

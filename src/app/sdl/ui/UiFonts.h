@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/desktop/ui/TextBitmap.h"
-#include "app/desktop/ui/TtfFont.h"
-#include "app/desktop/ui/TtfLibrary.h"
+#include "app/sdl/ui/TextBitmap.h"
+#include "app/sdl/ui/TtfFont.h"
+#include "app/sdl/ui/TtfLibrary.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "app/desktop/ui/UiGlState.h"
+#include "app/sdl/ui/UiGlState.h"
 
-#include "app/desktop/gl/Gl.h"
+#include "app/sdl/gl/Gl.h"
 
 namespace app {
 namespace {

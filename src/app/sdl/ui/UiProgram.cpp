@@ -1,8 +1,8 @@
-#include "app/desktop/ui/UiProgram.h"
+#include "app/sdl/ui/UiProgram.h"
 
 #include <string>
 
-#include "app/desktop/ui/UiShaderSources.h"
+#include "app/sdl/ui/UiShaderSources.h"
 
 namespace app {
 namespace {

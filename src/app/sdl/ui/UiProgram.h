@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/desktop/gl/Gl.h"
-
 #include <array>
 
-#include "app/desktop/gl/GlProgram.h"
+#include "app/sdl/gl/Gl.h"
+#include "app/sdl/gl/GlProgram.h"
 
 namespace app {
 

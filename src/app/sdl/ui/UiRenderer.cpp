@@ -1,11 +1,11 @@
-#include "app/desktop/ui/UiRenderer.h"
+#include "app/sdl/ui/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/ui/ImageLook.h"
-#include "app/desktop/ui/TextLayout.h"
-#include "app/desktop/ui/UiGlState.h"
+#include "app/sdl/ui/ImageLook.h"
+#include "app/sdl/ui/TextLayout.h"
+#include "app/sdl/ui/UiGlState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ui/KnifeSprites.h"
-#include "app/desktop/ui/TextAtlas.h"
-#include "app/desktop/ui/TextKey.h"
-#include "app/desktop/ui/UiBatch.h"
-#include "app/desktop/ui/UiFonts.h"
-#include "app/desktop/ui/UiProgram.h"
+#include "app/sdl/ui/KnifeSprites.h"
+#include "app/sdl/ui/TextAtlas.h"
+#include "app/sdl/ui/TextKey.h"
+#include "app/sdl/ui/UiBatch.h"
+#include "app/sdl/ui/UiFonts.h"
+#include "app/sdl/ui/UiProgram.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Text.h"

@@ -1,35 +1,22 @@
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/window/GlWindow.h"
 
 #include <string_view>
 
-#include "app/desktop/window/DriverAllocations.h"
+#include "app/sdl/window/DriverAllocations.h"
+#include "app/sdl/window/GlFlavour.h"
 
 namespace app {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw SdlError(what + ": " + SDL_GetError()); }
 
-// The browser's WebGL 2 is OpenGL ES 3.0; the renderer uses only what both have.
-#ifdef __EMSCRIPTEN__
-constexpr const char* kContextName = "a WebGL 2 context";
-constexpr int kMinorVersion = 0;
-constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES;
-// An opaque canvas: the page composites it without blending it over what lies behind.
-constexpr int kAlphaSize = 0;
-#else
-constexpr const char* kContextName = "an OpenGL 3.3 core context";
-constexpr int kMinorVersion = 3;
-constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
-constexpr int kAlphaSize = 8;
-#endif
-
-void RequestContext() {
+void RequestContext(const GlFlavour& flavour) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinorVersion);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, flavour.minorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, flavour.profile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kAlphaSize);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, flavour.alphaSize);
 }
 
 // The display variables that are set, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"; empty for none.
@@ -76,7 +63,8 @@ SdlVideo::SdlVideo() {
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlWindow::GlWindow(const WindowSettings& settings) {
-  RequestContext();
+  const GlFlavour flavour = PlatformGlFlavour();
+  RequestContext(flavour);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -86,16 +74,10 @@ GlWindow::GlWindow(const WindowSettings& settings) {
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     SDL_DestroyWindow(window_);
-    Fail(std::string("cannot get ") + kContextName);
+    Fail(std::string("cannot get ") + flavour.contextName);
   }
   KeepDriverLoadedForTheLeakChecker();
-#ifdef __EMSCRIPTEN__
-  // The browser calls the loop once per display frame.
-  vsync_ = true;
-#else
-  // Adaptive vsync where the driver has it, plain vsync otherwise.
-  vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
-#endif
+  vsync_ = SyncSwapToDisplay();
 }
 
 GlWindow::~GlWindow() {

@@ -39,7 +39,7 @@ struct WindowSettings {
   bool fullscreen = false;
 };
 
-// A resizable, high-DPI aware window with an OpenGL 3.3 core context made current on it.
+// A resizable, high-DPI aware window with the platform's OpenGL context (GlFlavour) made current on it.
 class GlWindow {
  public:
   explicit GlWindow(const WindowSettings& settings);

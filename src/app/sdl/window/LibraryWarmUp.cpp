@@ -1,8 +1,7 @@
-#include "app/desktop/window/LibraryWarmUp.h"
+#include "app/sdl/window/LibraryWarmUp.h"
 
 #include <dlfcn.h>
 
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -38,19 +37,6 @@ void LibraryWarmUp::Load() {
 
 void LibraryWarmUp::Wait() {
   if (loader_.joinable()) loader_.join();
-}
-
-std::vector<std::string> GlDriverLibraries(const char* (*environment)(const char*)) {
-#if defined(__EMSCRIPTEN__) || !defined(SLICE_RUNNER_DRI_DIR)
-  static_cast<void>(environment);
-  return {};
-#else
-  const char* paths = environment("LIBGL_DRIVERS_PATH");
-  const std::string_view listed = paths ? paths : "";
-  const std::string_view first = listed.substr(0, listed.find(':'));
-  const std::string folder = first.empty() ? SLICE_RUNNER_DRI_DIR : std::string(first);
-  return {"libGL.so.1", "libGLX_mesa.so.0", folder + "/swrast_dri.so"};
-#endif
 }
 
 }  // namespace app

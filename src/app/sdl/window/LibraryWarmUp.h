@@ -33,7 +33,8 @@ class LibraryWarmUp {
 // The libraries a window's OpenGL context loads on this platform: GL's dispatch library, Mesa's
 // window-system glue and its driver, from the first folder of LIBGL_DRIVERS_PATH (read through
 // environment) or else the system's. Every Mesa driver is one file under many names, so any of
-// them stands for the one the display picks. None where the platform loads no libraries.
+// them stands for the one the display picks. None where the platform loads no libraries. Each
+// platform's folder defines it.
 std::vector<std::string> GlDriverLibraries(const char* (*environment)(const char*));
 
 }  // namespace app

@@ -1,10 +1,10 @@
-#include "app/desktop/window/SdlControllers.h"
+#include "app/sdl/window/SdlControllers.h"
 
 #include <SDL.h>
 
 #include <string>
 
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/window/GlWindow.h"
 
 namespace app {
 

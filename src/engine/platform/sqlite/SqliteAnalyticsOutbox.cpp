@@ -1,13 +1,13 @@
-#include "engine/platform/SqliteAnalyticsOutbox.h"
+#include "engine/platform/sqlite/SqliteAnalyticsOutbox.h"
 
 #include <optional>
 #include <ostream>
 #include <string_view>
 
-#include "engine/platform/detail/SqliteHandles.h"
-#include "engine/platform/detail/SqliteOpen.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/detail/SqliteHandles.h"
+#include "engine/platform/sqlite/detail/SqliteOpen.h"
 
 namespace engine {
 namespace {

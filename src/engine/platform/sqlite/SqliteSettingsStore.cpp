@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,10 +17,10 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/platform/detail/SqliteHandles.h"
-#include "engine/platform/detail/SqliteOpen.h"
 #include "engine/platform/StoreError.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/StorePath.h"
+#include "engine/platform/sqlite/detail/SqliteHandles.h"
+#include "engine/platform/sqlite/detail/SqliteOpen.h"
 
 namespace engine {
 namespace {

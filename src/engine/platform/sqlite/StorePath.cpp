@@ -1,4 +1,4 @@
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/StorePath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/detail/SqliteOpen.h"
+#include "engine/platform/sqlite/detail/SqliteOpen.h"
 
 #include <string>
 

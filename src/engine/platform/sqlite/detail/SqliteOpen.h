@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/platform/detail/SqliteHandles.h"
+#include "engine/platform/sqlite/detail/SqliteHandles.h"
 
 namespace engine::sqlite {
 
