@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/CloneMap.h"
+#include "engine/core/Ref.h"
 #include "support/SceneFixture.h"
 
 using engine::Behaviour;
@@ -170,14 +170,8 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRunsItsCreationStepBeforeReturn
 TEST_F(LifecycleTest, CopiedReferencesIntoTheTemplatePointAtTheCopy) {
   class Linked : public Behaviour<Linked> {
    public:
-    Probe* part = nullptr;
-    GameObject* outside = nullptr;
-
-   private:
-    void OnCloned(const engine::CloneMap& map) override {
-      part = map.Map(part);
-      outside = map.Map(outside);
-    }
+    engine::Ref<Probe> part{this};
+    engine::Ref<GameObject> outside{this};
   };
   GameObject* prefab = nullptr;
   GameObject* elsewhere = nullptr;

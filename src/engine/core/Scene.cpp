@@ -69,7 +69,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
   GameObject& placed = *copy;
   Transform& target = parent ? *parent : RootTransform();
   target.AdoptChild(std::move(copy));
-  map.ForEachCopiedComponent([&map](Component& component) { component.OnCloned(map); });
+  map.ForEachCopiedComponent([&map](Component& component) { component.RemapRefs(map); });
   RefreshActivation(placed);
   return placed;
 }
@@ -82,7 +82,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, Ve
   Transform& target = parent ? *parent : RootTransform();
   target.AdoptChild(std::move(copy));
   placed.transform_.SetPositionAndRotation(position, rotation);
-  map.ForEachCopiedComponent([&map](Component& component) { component.OnCloned(map); });
+  map.ForEachCopiedComponent([&map](Component& component) { component.RemapRefs(map); });
   RefreshActivation(placed);
   return placed;
 }

@@ -1,6 +1,5 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -87,8 +86,6 @@ void Selectable::OnDisable() {
   if (HasSelection()) EventSystem::Of(scene()).SetSelected(nullptr);
   DoStateTransition(SelectionState::Normal, true);
 }
-
-void Selectable::OnCloned(const CloneMap& map) { targetGraphic_ = map.Map(targetGraphic_); }
 
 void Selectable::RefreshState() {
   if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);

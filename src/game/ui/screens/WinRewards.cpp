@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,14 +31,6 @@ void WinRewards::Update() {
   if (_countT >= 1) return;
   _countT = std::min(1.0f, _countT + time().unscaledDeltaTime() / kCountUpSeconds);
   ShowAt(EaseOut(_countT));
-}
-
-void WinRewards::OnCloned(const engine::CloneMap& map) {
-  _combo = map.Map(_combo);
-  _takeProgress = map.Map(_takeProgress);
-  _coinsText = map.Map(_coinsText);
-  _knifeText = map.Map(_knifeText);
-  _knifeFill = map.Map(_knifeFill);
 }
 
 void WinRewards::ShowAt(float share) {
