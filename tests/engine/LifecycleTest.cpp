@@ -106,6 +106,30 @@ TEST_F(LifecycleTest, SixtyFramesOfRealTimeGiveFiftyPhysicsSteps) {
   EXPECT_EQ(steps, 5);
 }
 
+TEST_F(LifecycleTest, ASceneMakesOneOfEachSystemOnFirstAskAndStepsOnlyTheSteppedOnes) {
+  struct Kept : engine::SceneSystem {
+    explicit Kept(Scene& scene) : madeFor(&scene) {}
+    Scene* madeFor;
+  };
+  struct Stepped : engine::SteppedSystem {
+    void FixedStep(float stepSeconds) override {
+      ++steps;
+      lastStep = stepSeconds;
+    }
+    int steps = 0;
+    float lastStep = 0;
+  };
+  SceneFixture fixture;
+  Scene& scene = fixture.scene();
+  Kept& kept = scene.System<Kept>();
+  EXPECT_EQ(kept.madeFor, &scene);
+  EXPECT_EQ(&scene.System<Kept>(), &kept);
+  const Stepped& stepped = scene.System<Stepped>();
+  fixture.Frames(60);
+  EXPECT_EQ(stepped.steps, 50);
+  EXPECT_FLOAT_EQ(stepped.lastStep, 0.02f);
+}
+
 TEST_F(LifecycleTest, ActivatingLaterRunsCreationStepThenStartBeforeFirstTick) {
   GameObject* hidden = nullptr;
   SceneFixture fixture([&](Scene& scene) {

@@ -205,7 +205,7 @@ void Scene::FixedStep() {
   FlushStarts();
   fixedUpdates_.ForEach([](Component& component) { component.FixedUpdate(); });
   const float step = time().fixedDeltaTime();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(step);
+  for (std::size_t i = 0; i < stepped_.size(); ++i) stepped_[i]->FixedStep(step);
 }
 
 void Scene::UpdateStep() {

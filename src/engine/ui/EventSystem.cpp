@@ -52,10 +52,7 @@ void EventSystem::Send(const ObjectRef& target, Call&& call) {
   }
 }
 
-EventSystem& EventSystem::Of(Scene& scene) {
-  if (auto* events = scene.GetSystem<EventSystem>()) return *events;
-  return scene.AddSystem<EventSystem>(scene);
-}
+EventSystem& EventSystem::Of(Scene& scene) { return scene.System<EventSystem>(); }
 
 void EventSystem::PointerDown(int pointerId, Vector2 screenPixel) {
   PointerState& state = StateOf(pointerId);

@@ -91,9 +91,6 @@ void Selectable::RefreshState() {
   if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
 }
 
-bool Selectable::HasSelection() const {
-  const EventSystem* events = scene().GetSystem<EventSystem>();
-  return events && events->selected() == this;
-}
+bool Selectable::HasSelection() const { return EventSystem::Of(scene()).selected() == this; }
 
 }  // namespace engine

@@ -39,10 +39,7 @@ bool Bound(RendererGroups::Group& group) {
 
 }  // namespace
 
-RendererGroups& RendererGroups::Of(engine::Scene& scene) {
-  if (auto* groups = scene.GetSystem<RendererGroups>()) return *groups;
-  return scene.AddSystem<RendererGroups>();
-}
+RendererGroups& RendererGroups::Of(engine::Scene& scene) { return scene.System<RendererGroups>(); }
 
 const std::vector<RendererGroups::Group>& RendererGroups::Update(const engine::RenderRegistry& registry) {
   if (!grouped_ || groupedAt_ != registry.rendererChanges() || !BoundStaleGroups()) Regroup(registry);

@@ -42,8 +42,6 @@ class RendererGroups final : public engine::SceneSystem {
   const std::vector<Group>& Update(const engine::RenderRegistry& registry);
 
  private:
-  // Nothing the groups hold changes on a physics step.
-  void FixedStep(float) override {}
   void Regroup(const engine::RenderRegistry& registry);
   bool BoundStaleGroups();
 
