@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSize = 64;
 
-class DesktopViewTest : public ::testing::Test {
+class SdlViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: run the suite through scripts/test";
@@ -62,7 +62,7 @@ bool AnyWindowShown() {
   return false;
 }
 
-TEST_F(DesktopViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThenTheViewIsReadyHere) {
+TEST_F(SdlViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThenTheViewIsReadyHere) {
   app::WindowSettings shown = settings_;
   shown.hidden = false;
   bool contextWhileBuilding = true;
@@ -81,13 +81,13 @@ TEST_F(DesktopViewTest, TheLevelIsBuiltHereWhileTheRenderersAreMadeElsewhereThen
   EXPECT_EQ(GreenAfterClear(), 255);
 }
 
-TEST_F(DesktopViewTest, HiddenSettingsKeepTheWindowHidden) {
+TEST_F(SdlViewTest, HiddenSettingsKeepTheWindowHidden) {
   app::SdlView view(settings_);
   view.MakeRenderersWhile([] {});
   EXPECT_FALSE(SDL_GetWindowFlags(view.window.get()) & SDL_WINDOW_SHOWN);
 }
 
-TEST_F(DesktopViewTest, AFailureBuildingTheLevelComesOutAndTheNextViewStillOpens) {
+TEST_F(SdlViewTest, AFailureBuildingTheLevelComesOutAndTheNextViewStillOpens) {
   app::WindowSettings shown = settings_;
   shown.hidden = false;
   {

@@ -5,7 +5,7 @@
 namespace app {
 
 // SDL's audio subsystem with SDL_mixer's output open on it, 16-bit, for as long as it lives.
-// Throws SdlError (app/desktop/window/GlWindow.h) saying why when there is no device to open.
+// Throws SdlError (app/sdl/window/GlWindow.h) saying why when there is no device to open.
 class MixerDevice {
  public:
   MixerDevice();
