@@ -423,6 +423,19 @@ TEST_F(HeadlessRun, ARestartDuringTheBossSlowMotionPlaysTheReloadedLevelAtNormal
   EXPECT_EQ(Count(ValueOf(run.out, "analytics"), "\"status\": \"start\""), 2) << run.out;
 }
 
+// Level2 asks for both edges of the road early on; in a window narrower than 384 pixels, or as
+// short as a phone on its side, a finger could not reach them from the centre.
+TEST_F(HeadlessRun, TheAutopilotWinsLevel2InSmallWindows) {
+  for (const char* size : {"300x500", "844x390"}) {
+    SCOPED_TRACE(size);
+    const fs::path store = Store(std::string("level2-") + size + ".db");
+    SaveLevel(store, 1);
+    const Outcome run = Headless({"--store", store.string(), "--size", size, "--autopilot"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ValueOf(run.out, "outcome"), "\"won\"") << ValueOf(run.out, "levels");
+  }
+}
+
 // The game hides every knife for a saved index outside its list; the report names none then.
 TEST_F(HeadlessRun, AWeaponLevelOutsideTheKnifeListIsReportedWithoutAWeaponName) {
   for (const int weaponLevel : {12, 10, -1}) {

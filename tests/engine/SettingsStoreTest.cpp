@@ -139,6 +139,35 @@ TEST_P(SettingsStoreContract, SetsSeveralValuesInTheirOrder) {
   EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}, {"LEVEL", 0}, {"MUSIC", 1}}));
 }
 
+TEST_P(SettingsStoreContract, ABatchHoldsItsWritesBackUntilItCommitsThemInOne) {
+  store_->SetInt("KEPT", 1);
+  {
+    SettingsStore::Batch batch(*store_);
+    store_->SetInt("WEAPON_PROGRESS", 100);
+    store_->SetInt("WEAPON_LEVEL", 1);
+    {
+      SettingsStore::Batch joined(*store_);
+      store_->SetInt("WEAPON_PROGRESS", 0);
+      joined.Commit();
+    }
+    EXPECT_EQ(store_->GetInt("WEAPON_LEVEL"), 1) << "read back as written";
+    EXPECT_EQ(store_->GetInt("WEAPON_PROGRESS", 7), 0);
+    EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}})) << "nothing committed while the batch is open";
+    batch.Commit();
+  }
+  EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}, {"WEAPON_LEVEL", 1}, {"WEAPON_PROGRESS", 0}}));
+}
+
+TEST_P(SettingsStoreContract, ABatchGoneWithoutCommittingDropsItsWrites) {
+  {
+    SettingsStore::Batch batch(*store_);
+    store_->SetInt("LEVEL", 3);
+  }
+  EXPECT_EQ(store_->GetInt("LEVEL", 42), 42);
+  store_->SetInt("LEVEL", 4);
+  EXPECT_EQ(store_->Entries(), (Entries{{"LEVEL", 4}})) << "later writes are committed at once again";
+}
+
 TEST_P(SettingsStoreContract, ListsEntriesSortedByKeyBytes) {
   const Entries written{{"b", 1}, {"\xC3\xA9", 2}, {"aa", 3}, {"B", 4}, {"_x", 5}, {"a", 6}};
   for (const auto& [key, value] : written) store_->SetInt(key, value);

@@ -40,6 +40,7 @@
 #include "game/ui/screens/WinRewards.h"
 #include "game/walls/Brick.h"
 #include "game/walls/Wall.h"
+#include "scene/FinishLineMark.h"
 #include "support/SceneRun.h"
 
 namespace {
@@ -143,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindOf<game::AwakeBossScreen>("AwakeBossScreen"), KindOf<game::GameOverScreen>("GameOverScreen"),
         KindOf<game::GamePlayScreen>("GamePlayScreen"), KindOf<game::GameWinScreen>("GameWinScreen"),
         KindOf<game::MainMenuScreen>("MainMenuScreen"), KindOf<game::SettingsScreen>("SettingsScreen"),
-        KindOf<game::WinRewards>("WinRewards"), KindOf<game::Brick>("Brick"), KindOf<game::Wall>("Wall")),
+        KindOf<game::WinRewards>("WinRewards"), KindOf<game::Brick>("Brick"), KindOf<game::Wall>("Wall"),
+        KindOf<scene::FinishLineMark>("FinishLineMark")),
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace

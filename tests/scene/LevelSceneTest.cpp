@@ -2,12 +2,15 @@
 // bricks of a burst wall.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,14 +18,18 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/anim/MoveAnim.h"
+#include "game/finish/TargetFinish.h"
 #include "game/items/Boss.h"
 #include "game/items/BossTrigger.h"
 #include "game/managers/PrefsKeys.h"
 #include "game/walls/Brick.h"
 #include "game/walls/BrickTrigger.h"
 #include "game/walls/Wall.h"
+#include "scene/FinishLineMark.h"
 #include "scene/LevelScene.h"
 #include "scene/RunnerSize.h"
+#include "scene/looks/RoadLooks.h"
 
 namespace {
 
@@ -45,9 +52,11 @@ class Walker : public engine::Behaviour<Walker> {
 
 class LevelSceneTest : public ::testing::Test {
  protected:
+  explicit LevelSceneTest(std::uint64_t seed = 3) : application(Services(), seed) {}
+
   engine::MemorySettingsStore store;
   engine::Screen screen;
-  engine::Application application{Services(), 3};
+  engine::Application application;
 
   engine::Services Services() {
     engine::Services services;
@@ -79,6 +88,14 @@ class LevelSceneTest : public ::testing::Test {
 
   void RunFor(double seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) application.Tick(0.02);
+  }
+
+  template <class T>
+  T* Find() {
+    for (engine::GameObject* root : application.scene().RootObjects()) {
+      if (T* found = root->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
   }
 
   game::Wall& FirstWall(game::WallType type) {
@@ -187,3 +204,59 @@ TEST_F(LevelSceneTest, AFreedBrickStaysOnTheRoadUnlessItLeavesItsSide) {
     EXPECT_EQ(removed, cases[i].removed) << cases[i].name;
   }
 }
+
+// The first level's finish stands at z = 210; the seed picks its kind.
+struct FinishCase {
+  const char* name;
+  std::uint64_t seed;
+  bool swinging;
+  float runnerX;
+  // How long the level runs before the runner comes: the target swings from x = 1.5 to
+  // x = -1.5 in 12 seconds.
+  double waitSeconds;
+};
+
+class FinishCrossingTest : public LevelSceneTest, public ::testing::WithParamInterface<FinishCase> {
+ protected:
+  FinishCrossingTest() : LevelSceneTest(GetParam().seed) {}
+};
+
+// The finish is crossed, not hit: it counts wherever the runner crosses the road, whichever
+// end of its swing the target stands at.
+TEST_P(FinishCrossingTest, CountsWhereverTheRunnerCrossesTheRoad) {
+  const FinishCase& c = GetParam();
+  const game::TargetFinish* target = Find<game::TargetFinish>();
+  ASSERT_EQ(target != nullptr, c.swinging) << "the seed's finish kind";
+  RunFor(c.waitSeconds);
+  if (target) {
+    // The runner reaches the line within a third of a second, while the target moves 0.08.
+    EXPECT_NEAR(target->_moveAnim->transform().position().x, -c.runnerX * 0.75f, 0.05f)
+        << "the target stands at the far end of its swing";
+  }
+  EXPECT_GT(Count(Walk(c.runnerX, 208.0f, 211.0f), "Finish"), 0);
+}
+
+TEST_P(FinishCrossingTest, TheLineStaysAcrossTheRoadAndLightsUpWhenCrossed) {
+  const FinishCase& c = GetParam();
+  const scene::FinishLineMark* mark = Find<scene::FinishLineMark>();
+  ASSERT_NE(mark, nullptr);
+  const engine::Transform& strip = mark->strip->transform();
+  RunFor(c.waitSeconds);
+  EXPECT_NEAR(strip.position().x, 0, 1e-4f) << "the target's swing leaves the line alone";
+  EXPECT_NEAR(strip.position().z, 210, 1e-4f);
+  EXPECT_GE(strip.lossyScale().x, scene::kRoadWidth) << "a strip across the whole road";
+  EXPECT_EQ(mark->strip->sharedMaterial()->emission, engine::Color::black());
+
+  Walk(c.runnerX, 208.0f, 211.0f);
+
+  EXPECT_TRUE(mark->IsCrossed());
+  const engine::Color glow = mark->strip->sharedMaterial()->emission;
+  EXPECT_GT(glow.r + glow.g + glow.b, 0.5f) << "the crossed line glows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, FinishCrossingTest,
+                         ::testing::Values(FinishCase{"PlainAtTheLeftEdge", 6, false, -2, 0},
+                                           FinishCase{"PlainAtTheRightEdge", 6, false, 2, 0},
+                                           FinishCase{"SwingingAtTheLeftEdge", 0, true, -2, 0.1},
+                                           FinishCase{"SwingingAtTheRightEdge", 0, true, 2, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });

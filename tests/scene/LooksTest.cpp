@@ -208,6 +208,7 @@ std::vector<Builder> EveryBuilder() {
                         }});
   }
   builders.push_back({"brick", scene::BuildBrickLook});
+  builders.push_back({"finish line", scene::BuildFinishLineLook});
   builders.push_back({"finish", scene::BuildFinishLook});
   builders.push_back({"target finish", scene::BuildTargetFinishLook});
   builders.push_back({"boss", scene::BuildBossLook});

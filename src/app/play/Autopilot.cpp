@@ -190,8 +190,9 @@ void Autopilot::Steer(const LevelView& view) {
   const float wanted = WantedX(view, runner.x, runner.z);
   const float step = kLateralSpeed * static_cast<float>(kFixedFrameSeconds);
   const float next = runner.x + std::clamp(wanted - runner.x, -step, step);
-  const float fingerX =
-      anchorFingerX_ + (next - anchorRunnerX_) * screens->canvasSizeX / kTravelPerCanvasWidth;
+  const float width =
+      game::MoveController::SteeringWidth(screens->canvasSizeX, static_cast<float>(touches_->windowWidth()));
+  const float fingerX = anchorFingerX_ + (next - anchorRunnerX_) * width / kTravelPerCanvasWidth;
   const engine::Vector2 target{std::clamp(fingerX, 0.0f, static_cast<float>(touches_->windowWidth())),
                                finger_.y};
   if (target == finger_) return;

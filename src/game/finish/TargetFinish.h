@@ -18,7 +18,8 @@ class TargetFinish : public engine::Behaviour<TargetFinish, Finish> {
   engine::Ref<MoveAnim> _moveAnim{this};
   engine::RefList<FinishTargetCircle> _finishTargetCirclesList{this};
 
-  // The swing runs between x = 1.5 and x = -1.5 at the finish's z, whatever the finish's x.
+  // The swing runs between x = 1.5 and x = -1.5 on the road at the finish's z, whatever the
+  // finish's x.
   void Init(engine::Vector3 position);
   // Restarts the swing from its start position.
   void StartAnim();

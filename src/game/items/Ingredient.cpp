@@ -21,9 +21,9 @@ void Ingredient::ActivateObject(int index) {
 }
 
 void Ingredient::Destroy() {
-  // The runner may touch a sliced ingredient again in the two seconds before it goes; its model
-  // is gone by then, and the slice is not played twice.
-  if (!_object) return;
+  // A second call finds the slice played already.
+  if (_isSliced) return;
+  _isSliced = true;
   _destroyParticelSystem->Play();
   scene().Destroy(*_object);
   _object = nullptr;

@@ -26,6 +26,11 @@ class Ingredient : public engine::Behaviour<Ingredient, Item> {
   void ActivateObject(int index);
   // The slice: the model goes at once, the burst plays, and the rest goes 2 seconds later.
   void Destroy();
+  // Sliced already: its collider stays for the 2 seconds before it goes, and counts no more.
+  bool IsSliced() const { return _isSliced; }
+
+ private:
+  bool _isSliced = false;
 };
 
 }  // namespace game

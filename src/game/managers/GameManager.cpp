@@ -93,9 +93,13 @@ std::int32_t GameManager::Fibonachi(int index) {
   return engine::Mathf::ClampToInt32(current);
 }
 
+// The new weapon and its emptied bar are saved in one commit: a kill between the two writes
+// would keep either the old weapon with a full bar or the new one with the old bar's count.
 void GameManager::OnProgressFull() {
+  engine::SettingsStore::Batch unlock(services().store());
   _player->ChangeWeapon(true,
                         [this](WeaponChange weaponChange) { OnWeaponChanged(std::move(weaponChange)); });
+  unlock.Commit();
 }
 
 void GameManager::OnProgressChanged(std::int32_t progress) {

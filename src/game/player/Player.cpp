@@ -153,6 +153,9 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player::OnTriggerItem(Item& item) {
+  // Steering off a sliced ingredient and back on in the two seconds before it goes is no slice.
+  auto* ingredient = dynamic_cast<Ingredient*>(&item);
+  if (ingredient && ingredient->IsSliced()) return;
   if (_lastItemIndex + 1 == item.ItemIndex()) {
     _combo->AddCoinsCount(1);
     _combo->AddComboCount();
@@ -165,7 +168,7 @@ void Player::OnTriggerItem(Item& item) {
   const bool fire = _combo->ComboShowState() == ComboShowState::Fire;
   Global::vibrationsManager->PlayHitVibration(fire ? kFireHitAmplitude : _combo->Progress());
   Global::soundsManager->PlayHitSound(fire ? kFireHitVolume : _combo->Progress());
-  if (auto* ingredient = dynamic_cast<Ingredient*>(&item)) ingredient->Destroy();
+  if (ingredient) ingredient->Destroy();
 }
 
 void Player::OnTriggerBrick(BrickTrigger& brickTrigger) {

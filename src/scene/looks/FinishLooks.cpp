@@ -72,6 +72,14 @@ void Stand(const Parts& look) {
 
 }  // namespace
 
+engine::GameObject& BuildFinishLineLook(engine::Scene&, engine::GameObject& parent) {
+  const Parts look = Parts(parent).Group("finish line");
+  CheckeredStrip(look);
+  Post(look, "post left", -kPostX);
+  Post(look, "post right", kPostX);
+  return look.root();
+}
+
 engine::GameObject& BuildFinishLook(engine::Scene&, engine::GameObject& parent) {
   const Parts look = Parts(parent).Group("finish look");
   CheckeredStrip(look);

@@ -486,12 +486,12 @@ SqliteSettingsStore::SqliteSettingsStore(OpenKey, std::unique_ptr<Connection> co
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
+int SqliteSettingsStore::ReadInt(std::string_view key, int defaultValue) const {
   const std::optional<Row> row = Find(key);
   return row && row->value ? *row->value : defaultValue;
 }
 
-void SqliteSettingsStore::SetInt(std::string_view key, int value) {
+void SqliteSettingsStore::WriteInt(std::string_view key, int value) {
   sqlite3_stmt* upsert = connection_->upsert.get();
   const StatementUse use(upsert);
   BindKey(upsert, key);
@@ -499,14 +499,14 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
   if (sqlite3_step(upsert) != SQLITE_DONE) connection_->Fail("save " + std::string(key));
 }
 
-void SqliteSettingsStore::SetInts(std::span<const std::pair<std::string_view, int>> values) {
+void SqliteSettingsStore::WriteInts(std::span<const std::pair<std::string_view, int>> values) {
   sqlite3* database = connection_->database.get();
   // Immediate, so that the commit cannot find another writer in its way.
   if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     connection_->Fail("start saving several settings at once");
   }
   try {
-    for (const auto& [key, value] : values) SetInt(key, value);
+    for (const auto& [key, value] : values) WriteInt(key, value);
     if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
       connection_->Fail("save several settings at once");
     }

@@ -46,13 +46,6 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-  // A value outside the 32-bit range (only a hand-edited file has one) reads clamped to it;
-  // one that is not an integer reads as defaultValue. Throws StoreError when the file cannot be read.
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  // Throws StoreError when the value could not be committed.
-  void SetInt(std::string_view key, int value) override;
-  // One transaction: a failure or a kill leaves all of the values or none.
-  void SetInts(std::span<const std::pair<std::string_view, int>> values) override;
   // Keys whose value is not an integer are left out, as they hold no setting the game can use.
   std::vector<std::pair<std::string, int>> Entries() const override;
   // Every row, sorted by key, those whose value is not an integer too.
@@ -61,6 +54,14 @@ class SqliteSettingsStore final : public SettingsStore {
   std::optional<Row> Find(std::string_view key) const;
 
  private:
+  // A value outside the 32-bit range (only a hand-edited file has one) reads clamped to it;
+  // one that is not an integer reads as defaultValue. Throws StoreError when the file cannot be read.
+  int ReadInt(std::string_view key, int defaultValue) const override;
+  // Throws StoreError when the value could not be committed.
+  void WriteInt(std::string_view key, int value) override;
+  // One transaction: a failure or a kill leaves all of the values or none.
+  void WriteInts(std::span<const std::pair<std::string_view, int>> values) override;
+
   std::unique_ptr<Connection> connection_;
 };
 

@@ -34,9 +34,10 @@ void TakeProgress::SetProgress(int progress, int maxProgress) {
   _percentText->SetText(GroupedDigits(_progress) + "/" + GroupedDigits(_maxProgress));
 }
 
+// A bar that is full already (set so from a saved value at its maximum) reports full at the
+// next slice; otherwise it could never unlock a weapon again.
 void TakeProgress::AddProgress() {
-  if (_progress >= _maxProgress) return;
-  SetProgress(_progress + 1, _maxProgress);
+  if (_progress < _maxProgress) SetProgress(_progress + 1, _maxProgress);
   _progressTextShortScaleAnim->shortScaleAnimType = ShortScaleAnimType::Add;
   if (_progress >= _maxProgress) engine::InvokeIfSet(_onFullEvent);
 }

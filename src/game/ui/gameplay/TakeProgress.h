@@ -31,7 +31,7 @@ class TakeProgress : public engine::Behaviour<TakeProgress> {
   void Init(int progress, int maxProgress, FullEvent onFull, ChangeEvent onChange);
   // Clamps the value into 0 … maxProgress; never reports the bar full.
   void SetProgress(int progress, int maxProgress);
-  // One slice; a full bar ignores it.
+  // One slice; the one that fills the bar, or any on a bar that is full already, reports full.
   void AddProgress();
 
   std::int32_t Progress() const { return _progress; }
