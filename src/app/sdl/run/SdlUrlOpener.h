@@ -7,7 +7,8 @@
 
 namespace app {
 
-// Opens links in the desktop's browser; a link that cannot be opened is told on diagnostics.
+// Opens links in the system's browser (a new tab, in the page); a link that cannot be opened is
+// told on diagnostics.
 class SdlUrlOpener final : public engine::UrlOpener {
  public:
   explicit SdlUrlOpener(std::ostream& diagnostics) : diagnostics_(&diagnostics) {}
