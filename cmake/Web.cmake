@@ -43,6 +43,7 @@ file(GLOB_RECURSE SCENE_SOURCES CONFIGURE_DEPENDS src/scene/*.cpp)
 add_library(scene STATIC ${SCENE_SOURCES})
 slice_layer(scene scene)
 target_link_libraries(scene PUBLIC game)
+target_compile_definitions(scene PRIVATE SLICE_RUNNER_PRIVACY_URL="${SLICE_RUNNER_PRIVACY_URL}")
 
 # The command-line commands build too; nothing of the page calls them, so none is linked in.
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/anim/EpicNotificationAnim.h"
 #include "game/cameras/MainCamera.h"
 #include "game/items/ItemsGenerator.h"
@@ -26,6 +27,7 @@
 #include "game/ui/gameplay/TakeProgress.h"
 #include "scene/BossArena.h"
 #include "scene/CameraRig.h"
+#include "scene/EndFraming.h"
 #include "scene/LevelTemplates.h"
 #include "scene/MeadowCover.h"
 #include "scene/PlayerRig.h"
@@ -100,14 +102,15 @@ void BuildBottomDestroyer(Scene& scene) {
   box.SetIsTrigger(true);
 }
 
-void BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator,
-                    std::vector<GameObject*> groundUnderRoad) {
+BossArena& BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator,
+                          std::vector<GameObject*> groundUnderRoad) {
   GameObject& arena = BuildBossArenaLook(scene, track);
   AddRoadColliders(arena, {kArenaRoadFrom, kArenaRoadTo, kArenaRoadTop});
   AddArenaFloorColliders(scene, arena);
   auto& component = arena.AddComponent<BossArena>();
   component.generator = &generator;
   component.groundUnderRoad = std::move(groundUnderRoad);
+  return component;
 }
 
 constexpr Environment kEnvironments[] = {Environment::Kitchen, Environment::Farm, Environment::Seaside};
@@ -183,11 +186,15 @@ void BuildLevelScene(Scene& scene) {
   AddRoadColliders(BuildStartRoadLook(scene, track), {kStartRoadFrom, kStartRoadTo, 0});
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();
   auto& generator = scene.CreateObject("Generator").AddComponent<game::ItemsGenerator>();
-  BuildBossArena(scene, track, generator, std::move(groundUnderRoad));
+  BossArena& arena = BuildBossArena(scene, track, generator, std::move(groundUnderRoad));
 
   game::MainCamera& camera = BuildCameraRig(scene);
   game::Player& player = BuildPlayerRig(scene);
-  const LevelUi ui = BuildLevelUi(scene);
+  auto& framing = camera.gameObject().AddComponent<EndFraming>();
+  framing.camera = camera.gameObject().GetComponent<engine::Camera>();
+  framing.runner = &player.transform();
+  arena.framing = &framing;
+  const LevelUi ui = BuildLevelUi(scene, player.transform());
   BuildGameManager(scene, {camera, player, generator, road, ui});
 }
 

@@ -248,8 +248,8 @@ TEST_F(HeadlessRun, TheReportListsTheUiOnScreenInWindowPixels) {
        {"{\"screen\": \"AwakeBossScreen\", \"name\": \"start\", \"text\": null, \"rect\": [480, 490, 320, "
         "90], "
         "\"clickable\": true}",
-        "{\"screen\": \"AwakeBossScreen\", \"name\": \"settings\", \"text\": null, \"rect\": [1152, 18, 110, "
-        "50], "
+        "{\"screen\": \"AwakeBossScreen\", \"name\": \"settings\", \"text\": null, \"rect\": [1202, 18, 60, "
+        "60], "
         "\"clickable\": true}",
         "\"name\": \"start/caption\", \"text\": \"START\"", "\"name\": \"level\", \"text\": \"LEVEL 1\""}) {
     EXPECT_NE(ui.find(element), std::string::npos) << element << " not in " << ui;

@@ -29,7 +29,9 @@
 #include "game/player/Player.h"
 #include "game/road/EnvironmentController.h"
 #include "game/road/RoadElement.h"
+#include "game/ui/gameplay/CoinPopups.h"
 #include "game/ui/gameplay/Combo.h"
+#include "game/ui/gameplay/RunAnnouncer.h"
 #include "game/ui/gameplay/TakeProgress.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
@@ -41,6 +43,7 @@
 #include "game/walls/Brick.h"
 #include "game/walls/Wall.h"
 #include "scene/FinishLineMark.h"
+#include "scene/ui/PressedFace.h"
 #include "support/SceneRun.h"
 
 namespace {
@@ -145,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindOf<game::GamePlayScreen>("GamePlayScreen"), KindOf<game::GameWinScreen>("GameWinScreen"),
         KindOf<game::MainMenuScreen>("MainMenuScreen"), KindOf<game::SettingsScreen>("SettingsScreen"),
         KindOf<game::WinRewards>("WinRewards"), KindOf<game::Brick>("Brick"), KindOf<game::Wall>("Wall"),
-        KindOf<scene::FinishLineMark>("FinishLineMark")),
+        KindOf<scene::FinishLineMark>("FinishLineMark"), KindOf<game::CoinPopups>("CoinPopups"),
+        KindOf<game::RunAnnouncer>("RunAnnouncer"), KindOf<scene::PressedFace>("PressedFace")),
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/MemorySettingsStore.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -36,12 +38,15 @@
 #include "game/player/PlayerMover.h"
 #include "game/player/Weapon.h"
 #include "game/ui/MoveController.h"
+#include "game/ui/buttons/LinkButton.h"
+#include "game/ui/gameplay/Combo.h"
 #include "game/ui/screens/AwakeBossScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
 #include "game/ui/screens/GamePlayScreen.h"
 #include "game/ui/screens/GameWinScreen.h"
 #include "game/ui/screens/MainMenuScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/screens/WinRewards.h"
 #include "scene/LevelScene.h"
 #include "scene/looks/LookParts.h"
 #include "scene/looks/RunnerLook.h"
@@ -187,8 +192,8 @@ TEST(FullSceneTest, TheDriverFindsItsButtonsAndObjectsByName) {
   const struct {
     const char* name;
     std::size_t count;
-  } buttons[] = {{"start", 1},  {"settings", 2},   {"restart", 2}, {"next", 1}, {"music", 1},
-                 {"sounds", 1}, {"vibrations", 1}, {"reset", 1},   {"close", 1}};
+  } buttons[] = {{"start", 1},  {"settings", 2},   {"restart", 2}, {"next", 1},  {"music", 1},
+                 {"sounds", 1}, {"vibrations", 1}, {"reset", 1},   {"close", 1}, {"privacy", 1}};
   for (const auto& expected : buttons) {
     EXPECT_EQ(ButtonsNamed(level.scene(), expected.name).size(), expected.count) << expected.name;
   }
@@ -265,6 +270,57 @@ TEST(FullSceneTest, ATapOnStartPlaysTheBossSceneThenTheMenuAndATouchStartsTheRun
   EXPECT_TRUE(level.EveryTouchReachesAButtonOrThePlayArea()) << "over the run";
 }
 
+// The settings screen's privacy note opens in the browser a third of a second after its click,
+// and the game goes on as before: the settings close and the level starts.
+TEST(FullSceneTest, ThePrivacyNoteOpensAThirdOfASecondAfterItsClickAndTheGameGoesOn) {
+  FullScene level;
+  engine::RecordingUrlOpener opener;
+  level.application().services().SetUrlOpener(opener);
+  const game::ScreensManager& screens = level.screens();
+  level.Tap(*engine::ScreenCenter(screens.awakeBossScreen->settingsButton->gameObject()));
+  level.RunFor(0.5);
+  ASSERT_TRUE(FullScene::Shown(*screens.settingsScreen));
+  engine::Button* privacy = engine::FindButton(level.scene(), "privacy");
+  ASSERT_NE(privacy, nullptr);
+  const std::string url = privacy->GetComponent<game::LinkButton>()->url;
+  EXPECT_TRUE(url.starts_with("https://")) << url;
+
+  level.Tap(*engine::ScreenCenter(privacy->gameObject()));
+  level.RunFor(0.3);
+  EXPECT_TRUE(opener.opened().empty());
+  level.RunFor(0.05);
+  EXPECT_EQ(opener.opened(), std::vector<std::string>{url});
+
+  level.Tap(*engine::ScreenCenter(screens.settingsScreen->closeButton->gameObject()));
+  level.RunFor(0.5);
+  EXPECT_FALSE(screens.settingsScreen->gameObject().activeSelf());
+  level.Tap(*engine::ScreenCenter(screens.awakeBossScreen->startButton->gameObject()));
+  level.RunFor(0.1);
+  EXPECT_EQ(level.boss().animator->currentState(), "Attack");
+}
+
+// A held button's face sinks into its base and takes its icon down with it; let go, both come
+// back up.
+TEST(FullSceneTest, AHeldButtonSinksWithItsIconUntilItIsLetGo) {
+  FullScene level;
+  engine::Button& settings = *level.screens().awakeBossScreen->settingsButton;
+  const auto& face = *settings.GetComponent<engine::Image>();
+  const engine::RectTransform& icon =
+      *settings.transform().GetChild(0).gameObject().GetComponent<engine::RectTransform>();
+  const float restY = icon.anchoredPosition().y;
+  EXPECT_EQ(face.sprite(), "button");
+  engine::EventSystem& events = engine::EventSystem::Of(level.scene());
+  const engine::Vector2 pixel = *engine::ScreenCenter(settings.gameObject());
+  events.PointerDown(0, pixel);
+  level.RunFor(0.05);
+  EXPECT_EQ(face.sprite(), "button-pressed");
+  EXPECT_LT(icon.anchoredPosition().y, restY - 10);
+  events.PointerUp(0, pixel);
+  level.RunFor(0.05);
+  EXPECT_EQ(face.sprite(), "button");
+  EXPECT_FLOAT_EQ(icon.anchoredPosition().y, restY);
+}
+
 // A click on any button of the six screens plays the button click on its own source, first of
 // all it does, unless sounds are off.
 TEST(FullSceneTest, EveryButtonClicksWhileSoundsAreOn) {
@@ -272,7 +328,7 @@ TEST(FullSceneTest, EveryButtonClicksWhileSoundsAreOn) {
   const engine::AudioCall click{engine::AudioCall::Kind::Play, "button click", "button-click", 0.4f};
   GameObject& canvas = level.screens().canvas->gameObject();
   const std::vector<engine::Button*> buttons = canvas.GetComponentsInChildren<engine::Button>(true);
-  EXPECT_GE(buttons.size(), 11u) << "start, settings twice, restart twice, next and the five of the settings";
+  EXPECT_GE(buttons.size(), 12u) << "start, settings twice, restart twice, next and the six of the settings";
   for (const int sounds : {1, 0}) {
     for (const engine::Button* button : buttons) {
       SCOPED_TRACE(button->gameObject().name() + (sounds ? " with sounds on" : " with sounds off"));
@@ -296,12 +352,17 @@ TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
   struct Case {
     game::UIScreen* (*screen)(const game::ScreensManager&);
     engine::AudioCall sound;
+    // How long the screen is on before its sound: the crash, and on the win screen the coins'
+    // count after it.
+    double quietSeconds;
   };
   const Case cases[] = {
       {[](const game::ScreensManager& s) -> game::UIScreen* { return s.gameWinScreen; },
-       {engine::AudioCall::Kind::Play, "sounds", "game-win", 1}},
+       {engine::AudioCall::Kind::Play, "sounds", "game-win", 1},
+       0.9 + game::WinRewards::kCountUpSeconds},
       {[](const game::ScreensManager& s) -> game::UIScreen* { return s.gameOverScreen; },
-       {engine::AudioCall::Kind::Play, "sounds", "game-lost", 0.4f}},
+       {engine::AudioCall::Kind::Play, "sounds", "game-lost", 0.4f},
+       0.9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sound.clip);
@@ -314,7 +375,7 @@ TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
     level.RunFor(2);
     EXPECT_EQ(played(), 0) << "at the load";
     screen.Show(true, {});
-    level.RunFor(0.8);
+    level.RunFor(c.quietSeconds - 0.1);
     EXPECT_EQ(played(), 0) << "while the crash rings out";
     level.RunFor(0.2);
     EXPECT_EQ(played(), 1);
@@ -322,11 +383,46 @@ TEST(FullSceneTest, TheEndScreensPlayTheirSoundsAfterTheyComeOn) {
     screen.Show(true, {});
     level.RunFor(0.5);
     screen.Hide(false, {});
-    level.RunFor(1);
+    level.RunFor(c.quietSeconds);
     EXPECT_EQ(played(), 1) << "hidden before its sound";
     screen.Show(false, {});
-    level.RunFor(1);
+    level.RunFor(c.quietSeconds + 0.1);
     EXPECT_EQ(played(), 2) << "each time it comes on";
+  }
+}
+
+// Once the crash has rung out, the win screen counts the level's coins up with a coin's chink
+// for each step, at most eight, and only then plays its jingle; a level without coins chinks
+// nothing.
+TEST(FullSceneTest, TheWinScreenChinksItsCoinsUpAfterTheCrashAndThenPlaysItsJingle) {
+  const engine::AudioCall chink{engine::AudioCall::Kind::Play, "sounds", "coin", 0.1f};
+  const engine::AudioCall jingle{engine::AudioCall::Kind::Play, "sounds", "game-win", 1};
+  for (const int coins : {14, 0}) {
+    SCOPED_TRACE(std::to_string(coins) + " coins");
+    FullScene level;
+    level.store().SetInt("SOUNDS", 1);
+    level.manager()._combo->AddCoinsCount(coins);
+    const game::WinRewards& rewards =
+        *level.screens().gameWinScreen->GetComponentInChildren<game::WinRewards>(true);
+    const auto played = [&](const engine::AudioCall& sound) {
+      const std::vector<engine::AudioCall>& calls = level.audio().calls();
+      return std::count(calls.begin(), calls.end(), sound);
+    };
+    level.screens().gameWinScreen->Show(true, {});
+    level.RunFor(0.85);
+    EXPECT_EQ(played(chink), 0) << "while the crash rings out";
+    EXPECT_EQ(rewards._coinsText->text(), "+0");
+    level.RunFor(game::WinRewards::kCountUpSeconds);
+    EXPECT_EQ(rewards._coinsText->text(), "+" + std::to_string(coins));
+    EXPECT_EQ(played(jingle), 0);
+    if (coins > 0) {
+      EXPECT_GE(played(chink), 4);
+      EXPECT_LE(played(chink), game::WinRewards::kCoinTicks);
+    } else {
+      EXPECT_EQ(played(chink), 0);
+    }
+    level.RunFor(0.2);
+    EXPECT_EQ(played(jingle), 1);
   }
 }
 

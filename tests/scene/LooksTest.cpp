@@ -633,12 +633,27 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
       << "goes off with the innermost ring";
   EXPECT_NE(scene::BuildBackdropLook(looks.scene(), looks.holder(), {}).groundUnderRoad, nullptr)
       << "without sceneries the meadow is still laid under the road";
+  // Only a level without a scenery sees the innermost ring, and so its lawn near the road.
+  const auto inInnermostRing = [&backdrop](const MeshRenderer& renderer) {
+    for (const engine::Transform* up = renderer.transform().parent(); up; up = up->parent()) {
+      if (up == &backdrop.rings[0].ring->transform()) return true;
+    }
+    return false;
+  };
   Bounds ground;
+  int lawn = 0;
   for (const MeshRenderer* renderer : Renderers(*backdrop.root)) {
     const Bounds part = BoundsOf(*renderer);
     if (renderer->gameObject().name().starts_with("meadow")) {
       EXPECT_NEAR(part.max.y, scene::kBackdropGroundTop, 1e-4f);
       ground.Add(part);
+      continue;
+    }
+    if (inInnermostRing(*renderer)) {
+      EXPECT_TRUE(part.max.x < -scene::kRoadOuterHalfWidth || part.min.x > scene::kRoadOuterHalfWidth)
+          << renderer->gameObject().name() << " stands on the road";
+      EXPECT_GE(part.min.y, scene::kBackdropGroundTop - 0.2f) << renderer->gameObject().name() << " sunk in";
+      ++lawn;
       continue;
     }
     EXPECT_TRUE(part.max.x < -scene::kRoadOuterHalfWidth - 20 || part.min.x > scene::kRoadOuterHalfWidth + 20)
@@ -649,6 +664,7 @@ TEST(EnvironmentLooksTest, TheBackdropLiesUnderTheWholeLevelBelowEveryGroundAndO
   EXPECT_LT(ground.min.z, scene::kSceneryStartZ - 30) << "the start stands on it";
   EXPECT_GT(ground.max.z, scene::kSceneryEndZ + 100) << "the longest level's boss stands on it";
   EXPECT_GT(ground.size().x, 2 * 60.0f) << "the fog hides its edges";
+  EXPECT_GT(lawn, 100) << "stripes, bushes and flowers";
 }
 
 TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchingIt) {
@@ -681,6 +697,38 @@ TEST(EnvironmentLooksTest, EachSceneryLinesBothSidesOfTheWholeRoadWithoutTouchin
   EXPECT_EQ(sceneries.size(), static_cast<std::size_t>(scene::kEnvironmentCount));
   EXPECT_THROW(scene::BuildEnvironmentLook(looks.scene(), looks.holder(), static_cast<scene::Environment>(3)),
                std::invalid_argument);
+}
+
+// Props beside the road and the arena's posts stand on their ground with a shadow under them.
+TEST(EnvironmentLooksTest, PropsAndTheArenasPostsCastShadowsOnTheirGroundOffTheRoad) {
+  LooksScene looks;
+  struct Case {
+    const char* what;
+    GameObject* look;
+    std::size_t fewest;
+    bool besideTheRoad;
+  };
+  const Case cases[] = {
+      {"kitchen",
+       scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Kitchen).root, 40,
+       true},
+      {"farm", scene::BuildEnvironmentLook(looks.scene(), looks.holder(), scene::Environment::Farm).root, 30,
+       true},
+      {"boss arena", &scene::BuildBossArenaLook(looks.scene(), looks.holder()), 7, false},
+  };
+  for (const Case& c : cases) {
+    std::size_t grounded = 0;
+    for (const MeshRenderer* renderer : Renderers(*c.look)) {
+      if (renderer->groundShadowRadius <= 0) continue;
+      ++grounded;
+      const engine::Vector3 at = renderer->transform().position();
+      if (c.besideTheRoad) {
+        EXPECT_GT(std::abs(at.x), scene::kRoadOuterHalfWidth) << c.what;
+      }
+      EXPECT_GT(at.y, renderer->transform().parent()->position().y) << c.what << " stands above its ground";
+    }
+    EXPECT_GE(grounded, c.fewest) << c.what;
+  }
 }
 
 // ---- Ground ----

@@ -45,8 +45,9 @@ function chromiumOnPath() {
   throw new Error("no chromium on PATH: install Debian's chromium package");
 }
 
-// Headless Chromium drawing WebGL 2 in software (SwiftShader), with a fresh profile of its own.
-export async function launchBrowser(extraArgs = []) {
+// Headless Chromium drawing WebGL 2 in software (SwiftShader), with a fresh profile of its own;
+// with blockPopups, a page may open a tab only on the user's gesture, as in a real browser.
+export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
   const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -54,6 +55,7 @@ export async function launchBrowser(extraArgs = []) {
                 ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
+                                          ignoreDefaultArgs: blockPopups ? ["--disable-popup-blocking"] : [],
                                           defaultViewport: null, protocolTimeout: 30000});
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -125,4 +127,25 @@ export function siteInBrowser() {
     shared.server?.close();
   });
   return shared;
+}
+
+// Reads the page through CDP's Runtime.evaluate without a user gesture, as a script of the page
+// itself would run: puppeteer's own evaluate grants one, which would hide a page that needs it.
+export async function readPage(page, expression) {
+  page.cdp ??= await page.createCDPSession();
+  const {result, exceptionDetails} = await page.cdp.send("Runtime.evaluate", {
+    expression, userGesture: false, returnByValue: true, awaitPromise: true});
+  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
+export async function quietReport(page) {
+  return JSON.parse(await readPage(page, "window.sliceRunner.report()"));
+}
+
+// A finger put down and lifted at a point of the page, as CDP touch events.
+export async function tap(page, x, y) {
+  page.cdp ??= await page.createCDPSession();
+  await page.cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
+  await page.cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
 }

@@ -40,7 +40,7 @@ int Play(const DesktopOptions& options, SdlSettings settings, std::ostream& out,
   // Flushed at once: whoever times the launch reads it while the game plays on.
   if (options.frameStats) settings.onFirstFrame = [&out] { out << "first frame shown" << std::endl; };
   const std::filesystem::path storePath = StorePathOrDefault(options.play.storePath);
-  const auto store = engine::SqliteSettingsStore::Open(storePath, err);
+  const auto store = engine::SqliteSettingsStore::Open(storePath, err, engine::StoreLock::Kind::Game);
   const auto analytics = engine::SqliteAnalyticsOutbox::Open(storePath, err);
   SdlRun run(*store, *analytics, std::move(settings), scene::BuildLevelScene, err);
   run.Run();

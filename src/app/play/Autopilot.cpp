@@ -20,10 +20,11 @@ namespace app {
 namespace {
 
 constexpr int kFinger = 0;
-// A person's pauses: to see the intro, to put the finger down, to read the end screen.
+// A person's pauses: to see the intro, to put the finger down, to read the end screen (long
+// enough for the win screen to count its coins up and play its jingle).
 constexpr double kLookSeconds = 0.5;
 constexpr double kReactSeconds = 0.3;
-constexpr double kReadSeconds = 1.0;
+constexpr double kReadSeconds = 2.0;
 // A press that has not started the run by then is tried again.
 constexpr double kStartPatienceSeconds = 2.0;
 // The steering rule of the play area: finger travel over the canvas width times this.

@@ -1,18 +1,17 @@
 #include "app/play/Report.h"
 
-#include <array>
 #include <map>
 #include <ostream>
 #include <variant>
 
 #include "app/JsonWriter.h"
 #include "app/play/Autopilot.h"
+#include "app/play/HapticCounter.h"
 #include "app/play/LevelView.h"
 #include "app/play/SoundCounter.h"
 #include "app/play/UiElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PrefsKeys.h"
 #include "game/managers/SavedProgress.h"
@@ -115,19 +114,15 @@ void WriteAnalytics(JsonWriter& json, const engine::RecordingAnalytics& analytic
   json.EndArray();
 }
 
-void WriteHaptics(JsonWriter& json, const engine::RecordingHaptics& haptics) {
-  std::array<int, 5> counts{};
-  for (const engine::HapticCall& call : haptics.calls()) {
-    const auto* preset = std::get_if<engine::HapticPreset>(&call);
-    ++counts[preset ? static_cast<std::size_t>(*preset) : 4];
-  }
+void WriteHaptics(JsonWriter& json, const HapticCounter& haptics) {
+  using engine::HapticPreset;
   json.Key("haptics")
       .BeginObject()
-      .Field("HeavyImpact", counts[static_cast<std::size_t>(engine::HapticPreset::HeavyImpact)])
-      .Field("SoftImpact", counts[static_cast<std::size_t>(engine::HapticPreset::SoftImpact)])
-      .Field("Success", counts[static_cast<std::size_t>(engine::HapticPreset::Success)])
-      .Field("Failure", counts[static_cast<std::size_t>(engine::HapticPreset::Failure)])
-      .Field("Constant", counts[4])
+      .Field("HeavyImpact", haptics.presets(HapticPreset::HeavyImpact))
+      .Field("SoftImpact", haptics.presets(HapticPreset::SoftImpact))
+      .Field("Success", haptics.presets(HapticPreset::Success))
+      .Field("Failure", haptics.presets(HapticPreset::Failure))
+      .Field("Constant", haptics.constant())
       .EndObject();
 }
 

@@ -8,6 +8,7 @@ namespace app {
 // kept the moment it returns.
 class LocalStorage final : public engine::TextStorage {
  public:
+  LocalStorage();
   std::optional<std::string> Get(std::string_view key) const override;
   bool Set(std::string_view key, std::string_view value) override;
 };

@@ -34,8 +34,8 @@ float Camera::HalfHeightAtUnit() const { return std::tan(fieldOfView * 0.5f * Ma
 
 Ray Camera::ScreenPointToRay(Vector2 pixel) const {
   const float halfHeight = HalfHeightAtUnit();
-  const float x = (2 * pixel.x / pixelWidth() - 1) * halfHeight * aspect();
-  const float y = (2 * pixel.y / pixelHeight() - 1) * halfHeight;
+  const float x = (2 * pixel.x / pixelWidth() - 1 - lensShift.x) * halfHeight * aspect();
+  const float y = (2 * pixel.y / pixelHeight() - 1 - lensShift.y) * halfHeight;
   const Vector3 local{x, y, 1};
   const Vector3 direction = transform().rotation() * local;
   return Ray(transform().position() + direction * nearClipPlane, direction);
@@ -44,8 +44,8 @@ Ray Camera::ScreenPointToRay(Vector2 pixel) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
   const Vector3 local = Inverse(transform().rotation()) * (worldPoint - transform().position());
   const float halfHeight = HalfHeightAtUnit();
-  const float x = local.x / (local.z * halfHeight * aspect());
-  const float y = local.y / (local.z * halfHeight);
+  const float x = local.x / (local.z * halfHeight * aspect()) + lensShift.x;
+  const float y = local.y / (local.z * halfHeight) + lensShift.y;
   return {(x + 1) * 0.5f * pixelWidth(), (y + 1) * 0.5f * pixelHeight(), local.z};
 }
 

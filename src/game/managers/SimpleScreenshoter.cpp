@@ -17,7 +17,8 @@ std::string SimpleScreenshoter::FileName(const std::string& prefix, const engine
 void SimpleScreenshoter::ScreenShot() {
   const std::string name = FileName(prefix, services().clock().Now());
   const engine::CaptureResult result = services().screenCapture().SaveFrame(name);
-  if (!result.saved) std::cerr << "screenshot " << name << " not saved: " << result.error << '\n';
+  if (!result.saved)
+    std::cerr << "slice-runner: screenshot " << name << " not saved: " << result.error << '\n';
 }
 
 void SimpleScreenshoter::Update() {

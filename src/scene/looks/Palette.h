@@ -119,6 +119,9 @@ enum class Paint {
   BalloonYellow,
   Meadow,
   MeadowHill,
+  Lawn,
+  LawnStripe,
+  Bush,
   // Runner
   Skin,
   Cheek,

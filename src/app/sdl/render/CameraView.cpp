@@ -1,6 +1,7 @@
 #include "app/sdl/render/CameraView.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
@@ -24,8 +25,9 @@ CameraView::CameraView(const engine::Camera& camera, int width, int height, floa
   // A camera's scale does not stretch its picture.
   const glm::mat4 world = PoseMatrix(pose.position, pose.rotation, engine::Vector3::one());
   // The engine's view space is left-handed with +z ahead, as GL's clip space is: no flip needed.
-  const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
-                                                     camera.nearClipPlane, camera.farClipPlane);
+  const glm::mat4 lens = glm::translate(glm::mat4(1), glm::vec3(camera.lensShift.x, camera.lensShift.y, 0));
+  const glm::mat4 projection = lens * glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
+                                                            camera.nearClipPlane, camera.farClipPlane);
   viewProjection_ = projection * glm::inverse(world);
   eye_ = glm::vec3(world[3]);
   right_ = glm::vec3(world[0]);

@@ -5,11 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/ConfettiPapers.h"
 #include "app/sdl/render/DetailChoice.h"
 #include "app/sdl/render/InstanceBatcher.h"
 #include "app/sdl/render/ParticleDrawer.h"
 #include "app/sdl/render/RendererGroups.h"
 #include "app/sdl/render/ShadowCasters.h"
+#include "app/sdl/render/SightLine.h"
 #include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Model.h"
@@ -47,8 +49,16 @@ const engine::Material& MaterialOr(const engine::Material* material, const engin
   return material ? *material : fallback;
 }
 
+// A copy of the material, faded where it stands on the sight line.
+engine::Material Faded(const engine::Material& material, float opacity) {
+  engine::Material faded = material;
+  faded.color.a = std::min(faded.color.a, opacity);
+  return faded;
+}
+
 struct Collector {
   const CameraView& view;
+  const SightLine& sight;
   const engine::Material& fallback;
   InstanceBatcher& batcher;
   ShadowCasters& shadows;
@@ -60,8 +70,14 @@ struct Collector {
     const float depth = view.Depth(centre);
     if (view.PixelRadius(radius, depth) < kUnseenBelowPixels) return;
     const float roundPixels = view.PixelRadius(RoundRadius(renderer.mesh, pose.scale), depth);
-    batcher.Add({renderer.mesh, DetailFor(renderer.mesh, roundPixels)}, pose.Matrix(),
-                MaterialOr(renderer.sharedMaterial().get(), fallback), depth);
+    const MeshCut cut{renderer.mesh, DetailFor(renderer.mesh, roundPixels)};
+    const engine::Material& material = MaterialOr(renderer.sharedMaterial().get(), fallback);
+    const float opacity = sight.Opacity(centre, radius);
+    if (opacity < 1) {
+      batcher.Add(cut, pose.Matrix(), Faded(material, opacity), depth);
+    } else {
+      batcher.Add(cut, pose.Matrix(), material, depth);
+    }
     shadows.AddRenderer(renderer, pose);
   }
 
@@ -115,15 +131,22 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
 }  // namespace
 
 void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& groups, const CameraView& view,
-                   const engine::Material& fallback, InstanceBatcher& batcher, ShadowCasters& shadows) {
-  const Collector collector{view, fallback, batcher, shadows};
+                   const SightLine& sight, const engine::Material& fallback, InstanceBatcher& batcher,
+                   ShadowCasters& shadows) {
+  const Collector collector{view, sight, fallback, batcher, shadows};
   for (const RendererGroups::Group& group : groups.Update(registry)) collector.Group(group);
   CollectModels(registry, view, fallback, batcher, shadows);
 }
 
-void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view,
-                      ParticleDrawer& drawer) {
-  for (const engine::ParticleSystem* system : registry.particleSystems()) drawer.Add(*system, view);
+void CollectParticles(const engine::RenderRegistry& registry, const CameraView& view, const SightLine& sight,
+                      ParticleDrawer& drawer, ConfettiPapers& papers) {
+  for (const engine::ParticleSystem* system : registry.particleSystems()) {
+    if (system->kind == engine::ParticleKind::Confetti) {
+      papers.Add(*system, view, sight);
+    } else {
+      drawer.Add(*system, view);
+    }
+  }
 }
 
 }  // namespace app

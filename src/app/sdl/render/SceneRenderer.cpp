@@ -10,6 +10,7 @@
 #include "app/sdl/render/RendererGroups.h"
 #include "app/sdl/render/RunnerLookup.h"
 #include "app/sdl/render/SceneLighting.h"
+#include "app/sdl/render/SightLine.h"
 #include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -100,11 +101,15 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   const engine::RenderRegistry& registry = engine::RenderRegistry::Of(scene);
   batcher_.Clear();
   shadowCasters_.Clear();
-  CollectMeshes(registry, RendererGroups::Of(scene), view, fallbackMaterial_, batcher_, shadowCasters_);
+  const engine::GameObject* runner = FindRunner(scene);
+  const SightLine sight =
+      runner ? SightLine(view.eye(), ToGlm(WorldPose::Of(runner->transform()).position)) : SightLine();
+  CollectMeshes(registry, RendererGroups::Of(scene), view, sight, fallbackMaterial_, batcher_,
+                shadowCasters_);
   AddStandingShadows(scene);
   particles_.Clear();
-  CollectParticles(registry, view, particles_);
-  const engine::GameObject* runner = FindRunner(scene);
+  papers_.Clear();
+  CollectParticles(registry, view, sight, particles_, papers_);
   juice_.Update(registry, scene.time().deltaTime(), runner && InFireMode(*runner),
                 [&scene](const engine::ModelRenderer& renderer, const engine::Model& model) {
                   return ColoursOf(scene, renderer, model);
@@ -122,9 +127,11 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   glFrontFace(GL_CW);
   meshProgram_.Use(view);
   batcher_.DrawOpaque();
+  // Paper has two sides to show.
+  glDisable(GL_CULL_FACE);
+  papers_.Draw(view);
 
   BlendOverWorld();
-  glDisable(GL_CULL_FACE);
   DrawShadows(view);
   glEnable(GL_CULL_FACE);
   meshProgram_.Use(view);

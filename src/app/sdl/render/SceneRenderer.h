@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/sdl/render/BlobShadows.h"
+#include "app/sdl/render/ConfettiPapers.h"
 #include "app/sdl/render/InstanceBatcher.h"
 #include "app/sdl/render/KnifeTrail.h"
 #include "app/sdl/render/LitMeshProgram.h"
@@ -22,8 +23,8 @@ namespace app {
 class CameraView;
 
 // Draws the 3D world of a scene: its primitives and models lit by one sun and fogged into the sky,
-// its particles, the juice of every slice, the spinning knife's trail, and blob shadows under the
-// runner, the boss, ingredients, walls and flying bricks.
+// its particles and confetti, the juice of every slice, the spinning knife's trail, and blob shadows under
+// the runner, the boss, ingredients, walls and flying bricks.
 class SceneRenderer {
  public:
   // Needs a current OpenGL 3.3 core context; throws GlShaderError on shader trouble. Writes the
@@ -45,6 +46,7 @@ class SceneRenderer {
   LitMeshProgram meshProgram_;
   InstanceBatcher batcher_;
   ParticleDrawer particles_;
+  ConfettiPapers papers_;
   SliceJuice juice_;
   KnifeTrail trail_;
   ShadowCasters shadowCasters_;

@@ -71,6 +71,12 @@ void main() {
   vColour = aColour;
   vFromEye = world - uEye;
   gl_Position = uViewProjection * vec4(world, 1.0);
+  // A sprite stands for a ball of light or liquid, not a flat card: it takes the depth of the
+  // ball's front, so the road or a wall it touches does not cut it in half.
+  vec3 toEye = uEye - world;
+  float pull = min(0.5 * aCentreSize.w, max(length(toEye) - 0.5, 0.0));
+  vec4 front = uViewProjection * vec4(world + normalize(toEye) * pull, 1.0);
+  gl_Position.z = front.z / front.w * gl_Position.w;
 }
 )";
 
@@ -119,6 +125,44 @@ void main() {
   vec2 q = abs(vLocal) - vStraight;
   float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vCorner;
   fragColour = vec4(0.0, 0.0, 0.0, vDarkness * smoothstep(0.0, 1.0, -outside * vPerSoftness));
+}
+)";
+
+// Confetti: flat pieces of paper, one instance each (centre and size, colour, turn as a
+// quaternion). Paper catches the sun on whichever side faces it, and its back is a shade darker so
+// a tumbling piece flickers as paper does.
+inline constexpr std::string_view kPaperVertexShader = R"(layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aTurn;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uShape;
+uniform vec3 uToSun;
+out vec3 vColour;
+out vec3 vFromEye;
+out float vFacingEye;
+vec3 Turned(vec3 v) { return v + 2.0 * cross(aTurn.xyz, cross(aTurn.xyz, v) + aTurn.w * v); }
+void main() {
+  vec3 local = vec3(aCorner.x * uShape.x, 0.0, aCorner.y * uShape.y) * aCentreSize.w;
+  vec3 world = aCentreSize.xyz + Turned(local);
+  vec3 normal = Turned(vec3(0.0, 1.0, 0.0));
+  vFromEye = world - uEye;
+  vFacingEye = dot(normal, -vFromEye);
+  float sunny = abs(dot(normal, uToSun));
+  vColour = aColour.rgb * (0.9 + 0.25 * sunny);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr std::string_view kPaperFragmentShader = R"(
+in vec3 vColour;
+in vec3 vFromEye;
+in float vFacingEye;
+out vec4 fragColour;
+void main() {
+  vec3 side = vFacingEye >= 0.0 ? vColour : vColour * 0.84;
+  fragColour = vec4(Fogged(side, vFromEye), 1.0);
 }
 )";
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "scene/looks/RoadLooks.h"
@@ -18,6 +19,8 @@ constexpr float kWallDarkness = 0.65f;
 constexpr glm::vec2 kWallSpread{0.15f, 0.35f};
 constexpr float kWallSoftness = 0.35f;
 constexpr float kFlyingDarkness = 0.55f;
+// Props stand in the open light beside the road: a softer shadow than the road's.
+constexpr float kGroundedDarkness = 0.4f;
 // Blobs are solid in their middle and fade over this share of their radius.
 constexpr float kSoftShare = 0.6f;
 // A brick this high above the road casts no shadow worth drawing.
@@ -34,6 +37,7 @@ void ShadowCasters::Clear() {
 }
 
 void ShadowCasters::AddRenderer(const engine::MeshRenderer& renderer, const WorldPose& pose) {
+  if (renderer.groundShadowRadius > 0) AddGrounded(renderer, pose);
   if (!renderer.castShadow) return;
   const engine::Rigidbody* body = renderer.gameObject().GetComponent<engine::Rigidbody>();
   if (!body) return;
@@ -77,6 +81,17 @@ void ShadowCasters::AddToWall(const engine::Transform* wall, const WorldPose& po
   Footprint& footprint = walls_.back();
   footprint.min = glm::min(footprint.min, at - half);
   footprint.max = glm::max(footprint.max, at + half);
+}
+
+void ShadowCasters::AddGrounded(const engine::MeshRenderer& renderer, const WorldPose& pose) {
+  const engine::Transform* parent = renderer.transform().parent();
+  if (!parent) return;
+  const WorldPose ground = WorldPose::Of(*parent);
+  const float radius = renderer.groundShadowRadius * std::abs(ground.scale.x);
+  blobs_.push_back({{pose.position.x, ground.position.y + kGroundLift, pose.position.z},
+                    kGroundedDarkness,
+                    {radius, radius},
+                    radius * kSoftShare});
 }
 
 void ShadowCasters::AddFlying(const WorldPose& pose) {

@@ -25,12 +25,14 @@ struct ShadowBlob {
 
 // Works out a frame's blob shadows from what is drawn: one under each wall of resting bricks, one
 // under each brick in flight that fades as it rises, and one under each ingredient, the runner and
-// the boss. Shadows fall on the road only, where depth is hard to judge without them.
+// the boss, on the road, where depth is hard to judge without them; and one under each prop or
+// post that asks for one, on the ground it stands on.
 class ShadowCasters {
  public:
   void Clear();
   // A renderer on an object with a rigid body is a brick: resting (kinematic) it adds to its wall's
-  // footprint, simulated it casts its own shadow. Any other renderer casts none.
+  // footprint, simulated it casts its own shadow. A renderer with a ground shadow radius casts
+  // that; any other renderer casts none.
   void AddRenderer(const engine::MeshRenderer& renderer, const WorldPose& pose);
   // Something standing on the road whose shadow spans `radius` around its foot point.
   void AddStanding(glm::vec3 foot, float radius, float darkness);
@@ -46,6 +48,7 @@ class ShadowCasters {
 
   void AddToWall(const engine::Transform* wall, const WorldPose& pose);
   void AddFlying(const WorldPose& pose);
+  void AddGrounded(const engine::MeshRenderer& renderer, const WorldPose& pose);
 
   std::vector<ShadowBlob> blobs_;
   std::vector<Footprint> walls_;

@@ -9,6 +9,14 @@ namespace app {
 UiShape ShapeOfSprite(std::string_view sprite) {
   if (sprite == "coin") return UiShape::Coin;
   if (sprite == "knife" || sprite == "knife-locked") return UiShape::RoundedBadge;
+  if (sprite == "button") return UiShape::Button;
+  if (sprite == "button-pressed") return UiShape::PressedButton;
+  if (sprite == "gear") return UiShape::Gear;
+  if (sprite == "cross") return UiShape::Cross;
+  if (sprite == "glow-top") return UiShape::GlowFromTop;
+  if (sprite == "glow-bottom") return UiShape::GlowFromBottom;
+  if (sprite == "glow-left") return UiShape::GlowFromLeft;
+  if (sprite == "glow-right") return UiShape::GlowFromRight;
   return UiShape::Rectangle;
 }
 

@@ -21,6 +21,12 @@ UiVertex Tinted(engine::Color color, UiShape shape) {
   return vertex;
 }
 
+UiMaterial MaterialOf(UiShape shape, const RadialCut& cut) {
+  if (shape >= UiShape::Button) return UiMaterial::Styled;
+  const bool plain = shape == UiShape::Rectangle && cut.amount >= 1;
+  return plain ? UiMaterial::Flat : UiMaterial::Shaped;
+}
+
 }  // namespace
 
 UiBatch::UiBatch() : vertexArray_(MakeVertexArray()), buffer_(MakeBuffer()) {
@@ -52,8 +58,7 @@ void UiBatch::AddShape(const engine::Rect& area, const engine::Rect& whole, UiSh
   lowerLeft.shapeY = lowerLeft.y - centre.y;
   upperRight.shapeX = upperRight.x - centre.x;
   upperRight.shapeY = upperRight.y - centre.y;
-  const bool plain = shape == UiShape::Rectangle && cut.amount >= 1;
-  AddQuad(plain ? UiMaterial::Flat : UiMaterial::Shaped, lowerLeft, upperRight);
+  AddQuad(MaterialOf(shape, cut), lowerLeft, upperRight);
 }
 
 void UiBatch::AddText(const engine::Rect& area, const AtlasUv& uv, engine::Color color, bool stretched) {

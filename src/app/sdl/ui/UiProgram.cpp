@@ -20,7 +20,8 @@ UiProgram::UiProgram()
                 MakeProgram("ui picture", kUiPictureSource),
                 MakeProgram("ui outlined text", kUiOutlinedTextSource, kUiTexelCoverage),
                 MakeProgram("ui stretched text", kUiTextSource, kUiFilteredCoverage),
-                MakeProgram("ui stretched outlined text", kUiOutlinedTextSource, kUiFilteredCoverage)} {}
+                MakeProgram("ui stretched outlined text", kUiOutlinedTextSource, kUiFilteredCoverage),
+                MakeProgram("ui styled", kUiStyledSource)} {}
 
 void UiProgram::Prepare(int width, int height, GLuint atlas, GLuint pictures) {
   for (GlProgram& program : programs_) {

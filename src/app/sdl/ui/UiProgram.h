@@ -18,13 +18,15 @@ enum class UiMaterial {
   Picture = 3,
   OutlinedText = 4,
   StretchedText = 5,
-  StretchedOutlinedText = 6
+  StretchedOutlinedText = 6,
+  Styled = 7
 };
 
 // The UI's programs, over one vertex layout: flat colour; atlas text tinted by the vertex
 // colour; procedural shapes (rounded badge, coin) with an optional radial cut; coloured
-// pictures tinted by the vertex colour; and atlas text with a dark rim round its glyphs. Text drawn
-// texel for pixel and stretched text have a program each.
+// pictures tinted by the vertex colour; atlas text with a dark rim round its glyphs; and the
+// buttons' raised faces and icons. Text drawn texel for pixel and stretched text have a program
+// each.
 class UiProgram {
  public:
   // Needs a current GL context.
@@ -38,7 +40,7 @@ class UiProgram {
  private:
   void SetSampler(UiMaterial material, const char* sampler, GLint unit);
 
-  std::array<GlProgram, 7> programs_;
+  std::array<GlProgram, 8> programs_;
 };
 
 }  // namespace app

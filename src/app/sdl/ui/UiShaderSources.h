@@ -112,4 +112,70 @@ void main() {
 }
 )";
 
+// look.x: 4 a raised button, 5 the same button pressed down, 6 a gear, 7 a cross, 8 to 11 a glow
+// fading from the top, bottom, left or right edge. They have a program of their own, so the small
+// badges and coins pay nothing for them.
+inline constexpr const char* kUiStyledSource = R"(const vec3 kRimColour = vec3(0.05, 0.05, 0.1);
+
+float RoundedBox(vec2 p, vec2 halfExtent, float radius) {
+  vec2 q = abs(p) - halfExtent + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+float Inside(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+// A face lit from above standing on a darker base that shows below it; pressed, the face sinks
+// to the bottom and the base shows above it instead, as the shadow of the rim.
+vec4 Raised(float shortest, bool pressed) {
+  float lip = shortest * 0.14;
+  float radius = shortest * 0.3;
+  float faceY = pressed ? -lip * 0.5 : lip * 0.5;
+  float face = RoundedBox(point - vec2(0.0, faceY), halfSize - vec2(0.0, lip * 0.5), radius);
+  float height = clamp((point.y - faceY) / halfSize.y, -1.0, 1.0);
+  vec3 colour = mix(tint.rgb * 0.6, tint.rgb * (1.0 + 0.07 * height), Inside(face));
+  // A glint along the top edge, fading out round the corners.
+  float top = clamp((point.y - halfSize.y + radius) / radius, 0.0, 1.0);
+  float gloss = Inside(abs(face + 3.0) - 1.0) * top * (pressed ? 0.0 : 0.35);
+  colour = mix(colour, min(tint.rgb + 0.25, 1.0), gloss);
+  return vec4(colour, tint.a * Inside(RoundedBox(point, halfSize, radius)));
+}
+
+// Eight teeth round a ring with a hole.
+float Gear(float radius) {
+  float teeth = smoothstep(-0.3, 0.3, cos(atan(point.y, point.x) * 8.0));
+  float outer = length(point) - radius * (0.74 + 0.2 * teeth);
+  return max(outer, radius * 0.3 - length(point));
+}
+
+// Two bars across the diagonals: folded into one quadrant, the distance to one bar.
+float Cross(float radius) {
+  vec2 q = abs(point);
+  float along = clamp((q.x + q.y) * 0.5, 0.0, radius * 0.62);
+  return length(q - vec2(along)) - radius * 0.17;
+}
+
+// Strongest at the edge the kind names, gone at the opposite one.
+float EdgeGlow(int kind) {
+  vec2 towards = kind == 8 ? vec2(0.0, 1.0) : kind == 9 ? vec2(0.0, -1.0) : kind == 10 ? vec2(-1.0, 0.0) : vec2(1.0, 0.0);
+  float near = clamp(0.5 + 0.5 * dot(point, towards) / dot(halfSize, abs(towards)), 0.0, 1.0);
+  return near * near;
+}
+
+void main() {
+  int kind = int(look.x + 0.5);
+  float shortest = min(halfSize.x, halfSize.y);
+  if (kind >= 8) {
+    fragColor = vec4(tint.rgb, tint.a * EdgeGlow(kind));
+    return;
+  }
+  if (kind <= 5) {
+    fragColor = Raised(shortest, kind == 5);
+    return;
+  }
+  float icon = kind == 6 ? Gear(shortest) : Cross(shortest);
+  vec3 colour = mix(kRimColour, tint.rgb, Inside(icon + max(1.0, shortest * 0.09)));
+  fragColor = vec4(colour, tint.a * Inside(icon));
+}
+)";
+
 }  // namespace app

@@ -3,7 +3,20 @@
 namespace app {
 
 // The looks the UI shader can give a quad; the values are the shader's.
-enum class UiShape { Rectangle = 0, RoundedBadge = 1, Coin = 2, Text = 3 };
+enum class UiShape {
+  Rectangle = 0,
+  RoundedBadge = 1,
+  Coin = 2,
+  Text = 3,
+  Button = 4,
+  PressedButton = 5,
+  Gear = 6,
+  Cross = 7,
+  GlowFromTop = 8,
+  GlowFromBottom = 9,
+  GlowFromLeft = 10,
+  GlowFromRight = 11
+};
 
 // The part of a radial fill that shows: amount turns from the start angle (radians,
 // counterclockwise from the right), turning the way direction says (+1 counterclockwise).

@@ -62,10 +62,43 @@ using sqlite::Statement;
 using sqlite::StatementUse;
 using Entries = std::vector<std::pair<std::string, int>>;
 
-std::string Explain(sqlite3* database) {
+// errno of opening name for reading and writing, or 0. A missing file is created and removed
+// again to find out. Only on the way to an error: closing a descriptor of a file drops the locks
+// that this process's connections hold on it.
+int OpenError(const fs::path& name) {
+  int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    created = fd >= 0;
+  }
+  if (fd < 0) return errno;
+  ::close(fd);
+  if (created) ::unlink(name.c_str());
+  return 0;
+}
+
+// Which of the store's files cannot be opened, and why. SQLite, failing to open one for writing,
+// tries again read-only and keeps that try's error: a log that is not there yet reads "No such
+// file or directory" whatever stood in the way of making it.
+std::string OpenFailure(const fs::path& path) {
+  if (const int error = OpenError(path)) return std::strerror(error);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path companion = path.string() + suffix;
+    if (const int error = OpenError(companion))
+      return "cannot open " + companion.string() + ": " + std::strerror(error);
+  }
+  return {};
+}
+
+std::string Explain(sqlite3* database, const fs::path& path) {
   std::string explanation = sqlite3_errmsg(database);
   const int primaryCode = sqlite3_extended_errcode(database) & 0xff;
   const int systemError = sqlite3_system_errno(database);
+  if (primaryCode == SQLITE_CANTOPEN) {
+    if (const std::string failure = OpenFailure(path); !failure.empty())
+      return explanation + " (" + failure + ")";
+  }
   // The system's reason (permission denied, disk full, ...) is what tells the player what to fix.
   if ((primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_IOERR) && systemError != 0) {
     explanation += std::string(" (") + std::strerror(systemError) + ")";
@@ -74,7 +107,7 @@ std::string Explain(sqlite3* database) {
 }
 
 [[noreturn]] void ThrowStoreError(sqlite3* database, const fs::path& path, const std::string& action) {
-  throw StoreError(StorePrefix(path) + ": cannot " + action + ": " + Explain(database));
+  throw StoreError(StorePrefix(path) + ": cannot " + action + ": " + Explain(database, path));
 }
 
 // While opening, a corrupt or foreign file is damage to move aside; anything else (a lock, the
@@ -173,8 +206,11 @@ Database OpenDatabase(const fs::path& path) {
       SQLITE_OK) {
     ThrowStoreError(database.get(), path, "open it");
   }
+  // SQLite opens read-only what it could not open for writing, whatever the reason was.
   if (sqlite3_db_readonly(database.get(), "main") == 1) {
-    throw StoreError(StorePrefix(path) + ": cannot write it: the file is read-only");
+    const int error = OpenError(path);
+    throw StoreError(StorePrefix(path) +
+                     ": cannot write it: " + (error != 0 ? std::strerror(error) : "the file is read-only"));
   }
   sqlite3_busy_timeout(database.get(), kBusyTimeoutMilliseconds);
   // Until the file is known to be ours, closing must not fold its write-ahead log into it:
@@ -183,20 +219,24 @@ Database OpenDatabase(const fs::path& path) {
   return database;
 }
 
-// True when the file holds nothing yet, false when it is our store; throws DamagedStore otherwise.
+// Another program's database is no damage: moving it aside would break that program.
+[[noreturn]] void ThrowForeign(const fs::path& path, const std::string& why) {
+  throw StoreError(StorePrefix(path) + " is another program's database (" + why +
+                   "); it is left as it is: move it away, or give the game another file with --store");
+}
+
+// True when the file holds nothing yet, false when it is our store. Throws StoreError for
+// another program's database or a store of a newer game, DamagedStore when our store is damaged.
 // Only reads, so a file found damaged is left untouched.
 bool InspectSnapshot(sqlite3* database, const fs::path& path) {
   const int applicationId = QueryInt(database, "PRAGMA application_id", path);
-  const std::string check = QueryText(database, "PRAGMA quick_check(1)", path);
-  if (check != "ok") throw DamagedStore("fails its integrity check (" + check + ")");
   if (applicationId == 0) {
     if (QueryInt(database, "SELECT count(*) FROM sqlite_schema", path) == 0) return true;
-    throw DamagedStore("is another program's database (it has tables but is not marked as the game's)");
+    ThrowForeign(path, "it has tables but is not marked as the game's");
   }
-  if (applicationId != kApplicationId) {
-    throw DamagedStore("is another program's database (application id " + std::to_string(applicationId) +
-                       ")");
-  }
+  if (applicationId != kApplicationId) ThrowForeign(path, "application id " + std::to_string(applicationId));
+  const std::string check = QueryText(database, "PRAGMA quick_check(1)", path);
+  if (check != "ok") throw DamagedStore("fails its integrity check (" + check + ")");
   const int version = QueryInt(database, "PRAGMA user_version", path);
   if (version > kFormatVersion) {
     throw StoreError(StorePrefix(path) + " was written by a newer version of the game (format " +
@@ -229,9 +269,16 @@ void EnableWriteAheadLog(sqlite3* database, const fs::path& path) {
     result = StepToFirstRow(database, "PRAGMA journal_mode = WAL", statement);
   }
   if (result != SQLITE_ROW) ThrowOpeningError(database, path, "switch it to write-ahead logging");
-  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-  if (mode == nullptr || std::string_view(mode) != "wal") {
-    throw StoreError(StorePrefix(path) + ": cannot switch it to write-ahead logging");
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  const std::string mode = text == nullptr ? std::string() : text;
+  // The switch is committed only as the statement ends, and a failure of that commit would
+  // otherwise go unseen, leaving the store in its old mode.
+  if (sqlite3_step(statement.get()) != SQLITE_DONE) {
+    ThrowOpeningError(database, path, "switch it to write-ahead logging");
+  }
+  if (mode != "wal") {
+    throw StoreError(StorePrefix(path) + ": cannot switch it to write-ahead logging (it stays in " + mode +
+                     " mode)");
   }
 }
 
@@ -386,6 +433,24 @@ std::optional<Entries> ReadClosedStore(const fs::path& path) {
   return std::nullopt;
 }
 
+// A cleanly closed file is first looked at as it lies, through a connection that creates nothing
+// beside it (to read a store in write-ahead-log mode SQLite makes a -wal and -shm), so that a file
+// refused or moved aside gains nothing of ours. What is found counts only when no game opened or
+// wrote the file meanwhile; otherwise the file is looked at again as a store in use.
+void InspectClosedFile(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error || size == 0 || HasCompanions(path)) return;
+  const FileStamp before = StampOf(path);
+  try {
+    ReadEntries(path, "immutable=1");
+  } catch (const StoreError&) {
+    if (UnchangedSince(path, before)) throw;
+  } catch (const DamagedStore&) {
+    if (UnchangedSince(path, before)) throw;
+  }
+}
+
 // SQLite's integrity report comes in lines; the player gets one line per damaged file.
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -407,6 +472,8 @@ void CreateFolderFor(const fs::path& path) {
 struct SqliteSettingsStore::Connection {
   // Throws DamagedStore when the file at path is not a store of ours, StoreError when it cannot be used.
   static std::unique_ptr<Connection> Make(const fs::path& path);
+  // As Make, moving a damaged file aside first; throws StoreError only.
+  static std::unique_ptr<Connection> Replace(const fs::path& path, std::ostream& diagnostics);
 
   // Throws DamagedStore when the settings table is missing or has another shape.
   void PrepareStatements() {
@@ -421,6 +488,8 @@ struct SqliteSettingsStore::Connection {
 
   [[noreturn]] void Fail(const std::string& action) const { ThrowStoreError(database.get(), path, action); }
 
+  // First, so that its descriptor of the file is closed after the connection's.
+  StoreLock lock;
   fs::path path;
   Database database;
   Statement select;
@@ -431,40 +500,48 @@ struct SqliteSettingsStore::Connection {
 std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection::Make(const fs::path& path) {
   RequireWritableFolder(path);
   RequireUsableFile(path);
+  InspectClosedFile(path);
   auto connection = std::make_unique<Connection>();
   connection->path = path;
   connection->database = OpenDatabase(path);
   sqlite3* database = connection->database.get();
-  const bool brandNew = IsBrandNew(database, path);
-  // Preparing checks the table's shape before anything is written to the file.
-  if (!brandNew) connection->PrepareStatements();
-  Execute(database, "PRAGMA synchronous = NORMAL", path);
+  if (IsBrandNew(database, path)) Execute(database, CreateSchemaSql(), path);
+  // Preparing checks the table's shape before anything else is written to the file.
+  connection->PrepareStatements();
+  // Only once the file has content: on an empty one SQLite answers "wal" before it has written
+  // anything, and a failure of the write that follows would leave the store in the old mode.
   EnableWriteAheadLog(database, path);
-  if (brandNew) {
-    Execute(database, CreateSchemaSql(), path);
-    connection->PrepareStatements();
-  }
+  Execute(database, "PRAGMA synchronous = NORMAL", path);
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return connection;
 }
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path,
-                                                               std::ostream& diagnostics) {
+std::unique_ptr<SqliteSettingsStore::Connection> SqliteSettingsStore::Connection::Replace(
+    const fs::path& path, std::ostream& diagnostics) {
   // Before any folder is made: a path no store can be at is left exactly as it is.
   InspectStorePlace(path);
   CreateFolderFor(path);
   try {
-    return std::make_unique<SqliteSettingsStore>(OpenKey{}, Connection::Make(path));
+    return Make(path);
   } catch (const DamagedStore& damage) {
     const fs::path aside = MoveAsideAsDamaged(path, std::chrono::system_clock::now());
     diagnostics << StorePrefix(path) << ' ' << OneLine(damage.what()) << "; moved it aside to "
                 << aside.string() << " and started an empty store\n";
   }
   try {
-    return std::make_unique<SqliteSettingsStore>(OpenKey{}, Connection::Make(path));
+    return Make(path);
   } catch (const DamagedStore& damage) {
     throw StoreError(StorePrefix(path) + ' ' + damage.what() + " even after the old file was moved aside");
   }
+}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& path,
+                                                               std::ostream& diagnostics,
+                                                               std::optional<StoreLock::Kind> lock) {
+  auto connection = Connection::Replace(path, diagnostics);
+  // Once the file at path is the one that stays.
+  if (lock) connection->lock.Take(path, *lock);
+  return std::make_unique<SqliteSettingsStore>(OpenKey{}, std::move(connection));
 }
 
 std::vector<std::pair<std::string, int>> SqliteSettingsStore::ReadSnapshot(const fs::path& path) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/StoreLock.h"
 
 namespace engine {
 
@@ -24,9 +25,11 @@ class SqliteSettingsStore final : public SettingsStore {
   // valid store is reported on diagnostics in one line, moved aside to PATH.damaged-<UTC time> and
   // replaced by an empty store. Throws StoreError, touching nothing, when the store cannot be
   // used: something else than a regular file at path, a file or folder the player may not read
-  // or write, a store of a newer game.
+  // or write, a store of a newer game. Given a kind of lock, holds the store with it for as long
+  // as the store is open, or throws StoreError naming the copy of the game that holds it.
   static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& path,
-                                                   std::ostream& diagnostics);
+                                                   std::ostream& diagnostics,
+                                                   std::optional<StoreLock::Kind> lock = std::nullopt);
 
   // Every setting in the file at path, read without writing anything (not even creating the
   // file, or a log beside a cleanly closed one): a missing file reads as empty. Throws StoreError

@@ -58,6 +58,8 @@ class Combo : public engine::Behaviour<Combo, CanvasGroupAlphaAnim> {
   float Progress() const { return _progress; }
   // The coins collected in the level, as the meter shows them.
   std::int32_t CoinsCount() const { return _coinsCount; }
+  // The slices in order so far, as the meter shows them.
+  std::int32_t ComboCount() const { return _comboCount; }
   game::ComboShowState ComboShowState() const { return _comboShowState; }
 
  private:
