@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/StorePath.h"
 
 namespace app {
 namespace {

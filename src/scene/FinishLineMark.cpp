@@ -1,6 +1,5 @@
 #include "scene/FinishLineMark.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
@@ -35,7 +34,5 @@ void FinishLineMark::Update() {
   strip->material().emission = Scaled(kGlow, engine::Mathf::Lerp(kFlashGlow, kSettledGlow, fade));
   _isSettled = fade >= 1;
 }
-
-void FinishLineMark::OnCloned(const engine::CloneMap& map) { strip = map.Map(strip); }
 
 }  // namespace scene

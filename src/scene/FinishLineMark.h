@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class MeshRenderer;
@@ -12,14 +13,13 @@ namespace scene {
 // glow, so that the crossing reads even at fire-mode speed. It sits on the finish's trigger.
 class FinishLineMark : public engine::Behaviour<FinishLineMark> {
  public:
-  engine::MeshRenderer* strip = nullptr;
+  engine::Ref<engine::MeshRenderer> strip{this};
 
   bool IsCrossed() const { return _crossedAt >= 0; }
 
  private:
   void OnTriggerEnter(engine::Collider& other) override;
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   // Game time of the crossing; negative before it.
   float _crossedAt = -1;

@@ -13,6 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMover.h"
 #include "game/player/Tray.h"
+#include "game/player/Weapon.h"
 #include "scene/Knives.h"
 #include "scene/RunnerSize.h"
 #include "scene/WinCelebration.h"

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "support/FullDisk.h"
 #include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/desktop/render/CameraView.h"
-#include "app/desktop/render/ConfettiPapers.h"
-#include "app/desktop/render/SightLine.h"
+#include "app/sdl/render/CameraView.h"
+#include "app/sdl/render/ConfettiPapers.h"
+#include "app/sdl/render/SightLine.h"
 #include "desktop/GlTestContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

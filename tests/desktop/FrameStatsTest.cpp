@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/desktop/run/FrameStats.h"
+#include "app/sdl/run/FrameStats.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/gl/GlProgram.h"
-#include "app/desktop/gl/ShaderDialect.h"
-#include "app/desktop/render/Fog.h"
-#include "app/desktop/render/ShaderSources.h"
-#include "app/desktop/ui/UiShaderSources.h"
+#include "app/sdl/gl/GlProgram.h"
+#include "app/sdl/gl/ShaderDialect.h"
+#include "app/sdl/render/Fog.h"
+#include "app/sdl/render/ShaderSources.h"
+#include "app/sdl/ui/UiShaderSources.h"
 #include "desktop/GlTestContext.h"
 
 namespace {

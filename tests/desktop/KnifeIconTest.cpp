@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/ui/KnifeIcon.h"
-#include "app/desktop/ui/KnifeSprites.h"
+#include "app/sdl/ui/KnifeIcon.h"
+#include "app/sdl/ui/KnifeSprites.h"
 #include "desktop/GlTestContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/desktop/audio/MixerAudio.h"
+#include "app/sdl/audio/MixerAudio.h"
 #include "engine/audio/AudioSource.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/platform/PngFrameCapture.h"
+#include "app/sdl/platform/PngFrameCapture.h"
 #include "support/FullDisk.h"
 #include "support/SliceRunnerProcess.h"
 

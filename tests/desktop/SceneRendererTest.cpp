@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/render/SceneLighting.h"
-#include "app/desktop/render/SceneRenderer.h"
+#include "app/sdl/render/SceneLighting.h"
+#include "app/sdl/render/SceneRenderer.h"
 #include "desktop/GlTestContext.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/desktop/render/ShadowCasters.h"
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/ShadowCasters.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"

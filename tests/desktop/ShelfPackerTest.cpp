@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/desktop/ui/ShelfPacker.h"
+#include "app/sdl/ui/ShelfPacker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What stands between the camera and the runner fades out of the way; nothing else does.
 #include <gtest/gtest.h>
 
-#include "app/desktop/render/SightLine.h"
+#include "app/sdl/render/SightLine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ui/TextAtlas.h"
+#include "app/sdl/ui/TextAtlas.h"
 #include "desktop/GlTestContext.h"
 
 namespace {

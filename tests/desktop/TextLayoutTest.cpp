@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/desktop/ui/TextLayout.h"
+#include "app/sdl/ui/TextLayout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/desktop/ui/UiRenderer.h"
+#include "app/sdl/ui/UiRenderer.h"
 #include "desktop/GlTestContext.h"
 #include "engine/UiFixture.h"
 #include "engine/core/Application.h"

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/SqliteAnalyticsOutbox.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/SqliteAnalyticsOutbox.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/StorePath.h"
 #include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 

@@ -12,7 +12,7 @@
 #include "app/headless/ReportFile.h"
 #include "app/headless/Summary.h"
 #include "app/play/Script.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"
 
 namespace app {
@@ -48,7 +48,7 @@ std::string WriteReportTo(const HeadlessRun& run, std::optional<ReportFile>& fil
   }
   std::ostringstream report;
   run.WriteReport(report);
-  return file->Write(report.view());
+  return file->Write(report.str());
 }
 
 HeadlessSettings SettingsOf(const PlayOptions& play) {

@@ -51,7 +51,7 @@ const char* StatusName(engine::ProgressionStatus status) {
 
 void WriteMeters(JsonWriter& json, const LevelView& level) {
   const game::GameManager* manager = level.gameManager();
-  const game::Combo* combo = manager ? manager->_combo : nullptr;
+  const game::Combo* combo = manager ? manager->_combo.get() : nullptr;
   if (!combo) {
     json.Key("coins").Null().Key("combo").Null().Key("comboProgress").Null().Key("fire").Null();
     return;
@@ -64,11 +64,11 @@ void WriteMeters(JsonWriter& json, const LevelView& level) {
 
 void WriteWeapon(JsonWriter& json, const game::GameManager* manager, engine::SettingsStore& store) {
   json.Field("weaponLevel", game::SavedProgress(store).WeaponLevel());
-  const game::Player* player = manager ? manager->_player : nullptr;
+  const game::Player* player = manager ? manager->_player.get() : nullptr;
   const game::Weapon* weapon = player ? player->CurrentWeapon() : nullptr;
   json.Key("weaponName");
   weapon ? json.Value(weapon->Name()) : json.Null();
-  const game::TakeProgress* bar = manager ? manager->_takeProgress : nullptr;
+  const game::TakeProgress* bar = manager ? manager->_takeProgress.get() : nullptr;
   json.Key("weaponProgress");
   bar ? json.Value(bar->Progress()) : json.Null();
   json.Key("weaponMax");
@@ -76,7 +76,7 @@ void WriteWeapon(JsonWriter& json, const game::GameManager* manager, engine::Set
 }
 
 void WritePlayer(JsonWriter& json, const game::GameManager* manager) {
-  const game::Player* player = manager ? manager->_player : nullptr;
+  const game::Player* player = manager ? manager->_player.get() : nullptr;
   json.Key("player");
   if (!player) {
     json.Null();

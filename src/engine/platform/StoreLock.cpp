@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/platform/StoreError.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/StorePath.h"
 
 namespace engine {
 namespace {

@@ -17,12 +17,7 @@ namespace {
 // The scene's enabled cameras, in the order they were enabled, so Camera::main needs no search.
 class CameraList final : public SceneSystem {
  public:
-  static CameraList& Of(Scene& scene) {
-    if (CameraList* list = scene.GetSystem<CameraList>()) return *list;
-    return scene.AddSystem<CameraList>();
-  }
-
-  void FixedStep(float) override {}
+  static CameraList& Of(Scene& scene) { return scene.System<CameraList>(); }
 
   std::vector<Camera*> cameras;
 };
@@ -55,9 +50,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
 }
 
 Camera* Camera::main(Scene& scene) {
-  const CameraList* list = scene.GetSystem<CameraList>();
-  if (!list) return nullptr;
-  for (Camera* camera : list->cameras) {
+  for (Camera* camera : CameraList::Of(scene).cameras) {
     if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
   }
   return nullptr;

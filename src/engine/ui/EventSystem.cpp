@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/Scene.h"
@@ -53,10 +52,7 @@ void EventSystem::Send(const ObjectRef& target, Call&& call) {
   }
 }
 
-EventSystem& EventSystem::Of(Scene& scene) {
-  if (auto* events = scene.GetSystem<EventSystem>()) return *events;
-  return scene.AddSystem<EventSystem>(scene);
-}
+EventSystem& EventSystem::Of(Scene& scene) { return scene.System<EventSystem>(); }
 
 void EventSystem::PointerDown(int pointerId, Vector2 screenPixel) {
   PointerState& state = StateOf(pointerId);
@@ -137,7 +133,8 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
   std::erase_if(state.hovered, [](const ObjectRef& ref) { return !ref.valid(); });
   const std::vector<ObjectRef> before = std::exchange(state.hovered, now);
   auto contains = [](const std::vector<ObjectRef>& refs, const GameObject* object) {
-    return std::ranges::any_of(refs, [object](const ObjectRef& ref) { return ref.object == object; });
+    return std::any_of(refs.begin(), refs.end(),
+                       [object](const ObjectRef& ref) { return ref.object == object; });
   };
   PointerEventData& data = state.data;
   for (const ObjectRef& left : before) {
@@ -153,7 +150,9 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
 
 Graphic* EventSystem::RaycastTop(Vector2 screenPixel) const {
   const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*scene_);
-  for (Graphic* graphic : std::views::reverse(graphics)) {
+  // The topmost is drawn last.
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    Graphic* graphic = *it;
     if (!graphic->raycastTarget()) continue;
     const RectTransform* layout = graphic->rectTransform();
     if (!layout || !layout->ScreenRect().Contains(screenPixel)) continue;

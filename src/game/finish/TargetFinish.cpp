@@ -1,6 +1,5 @@
 #include "game/finish/TargetFinish.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Transform.h"
 #include "game/anim/MoveAnim.h"
 #include "game/finish/FinishTargetCircle.h"
@@ -22,11 +21,5 @@ void TargetFinish::Init(engine::Vector3 position) {
 void TargetFinish::StartAnim() { _moveAnim->StartAnim(); }
 
 void TargetFinish::StopAnim() { _moveAnim->StopAnim(); }
-
-void TargetFinish::OnCloned(const engine::CloneMap& map) {
-  Finish::OnCloned(map);
-  _moveAnim = map.Map(_moveAnim);
-  for (FinishTargetCircle*& circle : _finishTargetCirclesList) circle = map.Map(circle);
-}
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,12 +29,6 @@ void Ingredient::Destroy() {
   _object = nullptr;
   // The burst plays out on the ingredient's own object before it goes.
   scene().Destroy(gameObject(), kRemovalDelaySeconds);
-}
-
-void Ingredient::OnCloned(const engine::CloneMap& map) {
-  _destroyParticelSystem = map.Map(_destroyParticelSystem);
-  _object = map.Map(_object);
-  for (engine::GameObject*& look : _objectsList) look = map.Map(look);
 }
 
 }  // namespace game

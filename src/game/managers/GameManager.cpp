@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -54,17 +53,6 @@ void GameManager::Awake() {
 // At the very first start this comes after the level was built from the defaults, which are
 // the first-start values anyway.
 void GameManager::Start() { SavedProgress(services().store()).InitFirstStart(); }
-
-void GameManager::OnCloned(const engine::CloneMap& map) {
-  _cameraController = map.Map(_cameraController);
-  _player = map.Map(_player);
-  _moveController = map.Map(_moveController);
-  _itemsGenerator = map.Map(_itemsGenerator);
-  _road = map.Map(_road);
-  _combo = map.Map(_combo);
-  _takeProgress = map.Map(_takeProgress);
-  _epicNotificationAnim = map.Map(_epicNotificationAnim);
-}
 
 void GameManager::Init() {
   engine::GameObject* runner = &_player->gameObject();

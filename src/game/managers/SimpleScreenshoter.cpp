@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/ScreenCapture.h"
@@ -28,7 +27,5 @@ void SimpleScreenshoter::Update() {
   if (audioSource) audioSource->Play();
   ScreenShot();
 }
-
-void SimpleScreenshoter::OnCloned(const engine::CloneMap& map) { audioSource = map.Map(audioSource); }
 
 }  // namespace game

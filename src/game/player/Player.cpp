@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -75,14 +74,6 @@ void Player::Init(Combo& combo, TakeProgress& takeProgress, MainCamera& cameraCo
   SetFire(false);
   _currentWeaponIndex = SavedProgress(services().store()).WeaponLevel();
   SetWeapon();
-}
-
-void Player::OnCloned(const engine::CloneMap& map) {
-  _rotationAnim = map.Map(_rotationAnim);
-  _fireParticelSystem = map.Map(_fireParticelSystem);
-  _gameOverParticelSystem = map.Map(_gameOverParticelSystem);
-  _hitParticelSystem = map.Map(_hitParticelSystem);
-  for (Weapon*& weapon : _weaponsList) weapon = map.Map(weapon);
 }
 
 void Player::SetFire(bool isFire) {

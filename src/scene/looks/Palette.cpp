@@ -190,10 +190,7 @@ constexpr float kConfettiPopSeconds = 0.6f;
 
 }  // namespace
 
-Palette& Palette::Of(engine::Scene& scene) {
-  if (auto* palette = scene.GetSystem<Palette>()) return *palette;
-  return scene.AddSystem<Palette>();
-}
+Palette& Palette::Of(engine::Scene& scene) { return scene.System<Palette>(); }
 
 Palette::Palette() {
   for (const PaintEntry& entry : kPaints) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/CloneMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -17,12 +16,6 @@ void PressedFace::Start() {
 void PressedFace::LateUpdate() {
   const bool pressed = button->currentSelectionState() == engine::SelectionState::Pressed;
   if (pressed != pressed_) Show(pressed);
-}
-
-void PressedFace::OnCloned(const engine::CloneMap& map) {
-  button = map.Map(button);
-  face = map.Map(face);
-  content = map.Map(content);
 }
 
 void PressedFace::Show(bool pressed) {

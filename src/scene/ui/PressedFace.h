@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
@@ -19,15 +20,14 @@ class PressedFace : public engine::Behaviour<PressedFace> {
   // renderer draws the base that much below the face.
   static constexpr float kLipShare = 0.14f;
 
-  engine::Selectable* button = nullptr;
-  engine::Image* face = nullptr;
+  engine::Ref<engine::Selectable> button{this};
+  engine::Ref<engine::Image> face{this};
   // The caption or icon, centred on the face.
-  engine::RectTransform* content = nullptr;
+  engine::Ref<engine::RectTransform> content{this};
 
  private:
   void Start() override;
   void LateUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void Show(bool pressed);
 

@@ -4,6 +4,8 @@
 #include "game/managers/SoundsManager.h"
 #include "game/ui/CanvasGroupAlphaAnimType.h"
 #include "game/ui/buttons/CustomButton.h"
+#include "game/ui/gameplay/Combo.h"
+#include "game/ui/gameplay/TakeProgress.h"
 #include "game/ui/screens/GameWinScreen.h"
 #include "game/ui/screens/WinRewards.h"
 #include "scene/ui/ScreenBuilders.h"

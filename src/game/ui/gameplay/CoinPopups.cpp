@@ -5,7 +5,6 @@
 #include <numbers>
 #include <string>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
@@ -44,14 +43,6 @@ void CoinPopups::LateUpdate() {
   if (coins > _seenCoins) Launch(coins - _seenCoins);
   _seenCoins = coins;
   for (std::size_t i = 0; i < _flights.size(); ++i) Move(i);
-}
-
-void CoinPopups::OnCloned(const engine::CloneMap& map) {
-  _combo = map.Map(_combo);
-  _runner = map.Map(_runner);
-  _counter = map.Map(_counter);
-  for (engine::Text*& label : _labels) label = map.Map(label);
-  for (engine::Image*& coin : _coins) coin = map.Map(coin);
 }
 
 void CoinPopups::Launch(std::int32_t coins) {

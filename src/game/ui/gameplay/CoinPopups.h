@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
@@ -25,13 +26,13 @@ class CoinPopups : public engine::Behaviour<CoinPopups> {
  public:
   static constexpr float kFlightSeconds = 0.6f;
 
-  const Combo* _combo = nullptr;
-  const engine::Transform* _runner = nullptr;
+  engine::Ref<const Combo> _combo{this};
+  engine::Ref<const engine::Transform> _runner{this};
   // What the coins fly to.
-  const engine::RectTransform* _counter = nullptr;
+  engine::Ref<const engine::RectTransform> _counter{this};
   // One label and one coin for each flight at once; they stay off between flights.
-  std::vector<engine::Text*> _labels;
-  std::vector<engine::Image*> _coins;
+  engine::RefList<engine::Text> _labels{this};
+  engine::RefList<engine::Image> _coins{this};
 
  private:
   struct Flight {
@@ -41,7 +42,6 @@ class CoinPopups : public engine::Behaviour<CoinPopups> {
 
   void OnEnable() override;
   void LateUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void Launch(std::int32_t coins);
   void Move(std::size_t index);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
@@ -44,12 +43,6 @@ void RunAnnouncer::LateUpdate() {
   _seenCombo = combo;
   ShowBanner();
   ShowGlow();
-}
-
-void RunAnnouncer::OnCloned(const engine::CloneMap& map) {
-  _combo = map.Map(_combo);
-  _bannerText = map.Map(_bannerText);
-  _edgeGlow = map.Map(_edgeGlow);
 }
 
 void RunAnnouncer::Announce(std::string text, engine::Color color) {

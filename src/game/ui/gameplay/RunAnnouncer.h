@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class CanvasGroup;
@@ -24,10 +25,10 @@ class RunAnnouncer : public engine::Behaviour<RunAnnouncer> {
   static constexpr float kShowSeconds = 1.0f;
   static constexpr float kGlowSeconds = 0.8f;
 
-  const Combo* _combo = nullptr;
-  engine::Text* _bannerText = nullptr;
+  engine::Ref<const Combo> _combo{this};
+  engine::Ref<engine::Text> _bannerText{this};
   // The glow round the screen's edges, faded as a whole.
-  engine::CanvasGroup* _edgeGlow = nullptr;
+  engine::Ref<engine::CanvasGroup> _edgeGlow{this};
   engine::Color fireColor;
   engine::Color comboColor;
   // The edges' opacity as the flash starts.
@@ -36,7 +37,6 @@ class RunAnnouncer : public engine::Behaviour<RunAnnouncer> {
  private:
   void OnEnable() override;
   void LateUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void Announce(std::string text, engine::Color color);
   void ShowBanner();

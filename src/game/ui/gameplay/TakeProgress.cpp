@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,14 +40,6 @@ void TakeProgress::AddProgress() {
   if (_progress < _maxProgress) SetProgress(_progress + 1, _maxProgress);
   _progressTextShortScaleAnim->shortScaleAnimType = ShortScaleAnimType::Add;
   if (_progress >= _maxProgress) engine::InvokeIfSet(_onFullEvent);
-}
-
-void TakeProgress::OnCloned(const engine::CloneMap& map) {
-  _currentImage = map.Map(_currentImage);
-  _nextImage = map.Map(_nextImage);
-  _progressImage = map.Map(_progressImage);
-  _percentText = map.Map(_percentText);
-  _progressTextShortScaleAnim = map.Map(_progressTextShortScaleAnim);
 }
 
 }  // namespace game

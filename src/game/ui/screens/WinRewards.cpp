@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -43,14 +42,6 @@ void WinRewards::Update() {
   }
   _countT = std::min(1.0f, _countT + step / kCountUpSeconds);
   ShowAt(EaseOut(_countT));
-}
-
-void WinRewards::OnCloned(const engine::CloneMap& map) {
-  _combo = map.Map(_combo);
-  _takeProgress = map.Map(_takeProgress);
-  _coinsText = map.Map(_coinsText);
-  _knifeText = map.Map(_knifeText);
-  _knifeFill = map.Map(_knifeFill);
 }
 
 void WinRewards::ShowAt(float share) {

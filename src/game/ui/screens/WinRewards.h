@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
@@ -27,16 +28,15 @@ class WinRewards : public engine::Behaviour<WinRewards> {
 
   float delaySeconds = 0;
   std::function<void()> onCoinTick;
-  const Combo* _combo = nullptr;
-  const TakeProgress* _takeProgress = nullptr;
-  engine::Text* _coinsText = nullptr;
-  engine::Text* _knifeText = nullptr;
-  engine::Image* _knifeFill = nullptr;
+  engine::Ref<const Combo> _combo{this};
+  engine::Ref<const TakeProgress> _takeProgress{this};
+  engine::Ref<engine::Text> _coinsText{this};
+  engine::Ref<engine::Text> _knifeText{this};
+  engine::Ref<engine::Image> _knifeFill{this};
 
  private:
   void OnEnable() override;
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   // The texts and the fill at a share of the count, 0 to 1.
   void ShowAt(float share);
