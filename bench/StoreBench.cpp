@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 
 namespace {
 

@@ -1,12 +1,15 @@
-# The browser build (emcmake): the game, the window's renderer, sound and input on SDL2,
-# SDL2_mixer and SDL2_ttf built for WebAssembly (scripts/web builds them into a cache folder),
-# WebGL 2, and the progress in the browser's storage instead of SQLite.
+# The browser build (emcmake): the same layers as the native build, each a library of its own
+# folder's sources on its own include tree (Layers.cmake), with the SDL + GL platform's shared
+# code and the browser's own files in app/web on top. SDL2, SDL2_mixer, SDL2_ttf with FreeType
+# and Bullet are built for WebAssembly into a cache folder by scripts/web; WebGL 2 draws, and the
+# progress is kept in the browser's storage instead of an SQLite file.
 set(SLICE_RUNNER_THIRD_PARTY "" CACHE PATH "Prefix of the browser's third-party libraries")
 if(NOT EXISTS "${SLICE_RUNNER_THIRD_PARTY}/lib/libSDL2.a")
   message(FATAL_ERROR "SLICE_RUNNER_THIRD_PARTY='${SLICE_RUNNER_THIRD_PARTY}' holds no libSDL2.a: "
                       "build the page with scripts/web, which builds the libraries first")
 endif()
 set(THIRD_PARTY "${SLICE_RUNNER_THIRD_PARTY}")
+include(cmake/Layers.cmake)
 
 # Header-only libraries come from the host's Debian packages; each folder is linked in alone, so
 # the host's other headers stay out of the WebAssembly build.
@@ -15,25 +18,57 @@ file(MAKE_DIRECTORY "${HOSTED_HEADERS}")
 file(CREATE_LINK /usr/include/glm "${HOSTED_HEADERS}/glm" SYMBOLIC)
 file(CREATE_LINK /usr/include/stb "${HOSTED_HEADERS}/stb" SYMBOLIC)
 
-# No SQLite in the browser (its store is localStorage), no command-line commands, and neither
-# the window's controller rumble nor its leak-checker aid.
-file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/game/*.cpp src/scene/*.cpp src/app/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/engine/platform/(detail/)?(Sqlite[A-Za-z]*|StorePath)\\.cpp$")
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/[A-Za-z]*Command\\.cpp$")
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/(main|LevelDump)\\.cpp$")
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/headless/(HeadlessCommand|Summary)\\.cpp$")
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/desktop/run/DesktopCommand\\.cpp$")
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/desktop/platform/RumbleHaptics\\.cpp$")
-list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/src/app/desktop/window/DriverAllocations\\.cpp$")
+add_compile_options(-fwasm-exceptions)
+# Clang 14 finds the routines' coroutine support under std::experimental (cmake/web-compat) and
+# warns that this route will go; that is the toolchain's business, not the game's.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat")
 
-add_executable(slice-runner ${WEB_SOURCES} src/app/web/browser/NoDriverAllocations.cpp)
-target_include_directories(slice-runner PRIVATE src)
-target_include_directories(slice-runner SYSTEM BEFORE PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat" "${THIRD_PARTY}/include/SDL2" "${THIRD_PARTY}/include/bullet"
-                           "${HOSTED_HEADERS}" "${HOSTED_HEADERS}/stb")
-target_compile_definitions(slice-runner PRIVATE SLICE_RUNNER_FONT_DIR="/fonts")
-# Clang 14 finds the routines' coroutine support through the shim in web-compat and warns that
-# its own std::experimental route will go; that is the toolchain's business, not the game's.
-target_compile_options(slice-runner PRIVATE -fwasm-exceptions -Wno-deprecated-experimental-coroutine -include "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-compat/LibcxxGaps.h")
+# The store in an SQLite file stays out: the page keeps its progress in localStorage.
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/src/engine/platform/sqlite/.*")
+add_library(engine STATIC ${ENGINE_SOURCES})
+target_include_directories(engine PRIVATE ${SLICE_LAYERS_DIR}/engine-private INTERFACE ${SLICE_LAYERS_DIR}/engine)
+target_include_directories(engine SYSTEM PRIVATE "${THIRD_PARTY}/include/bullet" "${HOSTED_HEADERS}")
+slice_layer(engine engine)
+target_link_libraries(engine PRIVATE "${THIRD_PARTY}/lib/libBulletDynamics.a"
+                      "${THIRD_PARTY}/lib/libBulletCollision.a" "${THIRD_PARTY}/lib/libLinearMath.a")
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
+add_library(game STATIC ${GAME_SOURCES})
+slice_layer(game game)
+target_link_libraries(game PUBLIC engine)
+
+file(GLOB_RECURSE SCENE_SOURCES CONFIGURE_DEPENDS src/scene/*.cpp)
+add_library(scene STATIC ${SCENE_SOURCES})
+slice_layer(scene scene)
+target_link_libraries(scene PUBLIC game)
+target_compile_definitions(scene PRIVATE SLICE_RUNNER_PRIVACY_URL="${SLICE_RUNNER_PRIVACY_URL}")
+
+# The command-line commands build too; nothing of the page calls them, so none is linked in.
+file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
+list(FILTER APP_SOURCES EXCLUDE REGEX ".*/src/app/(sdl|desktop|web)/.*")
+add_library(app STATIC ${APP_SOURCES})
+slice_layer(app app)
+target_link_libraries(app PUBLIC scene)
+target_compile_definitions(app PUBLIC SLICE_RUNNER_FONT_DIR="/fonts")
+
+file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS src/app/sdl/*.cpp)
+add_library(sdl OBJECT ${SDL_SOURCES})
+slice_layer(sdl sdl)
+target_include_directories(sdl SYSTEM PUBLIC "${THIRD_PARTY}/include/SDL2" "${HOSTED_HEADERS}" "${HOSTED_HEADERS}/stb")
+target_link_libraries(sdl PUBLIC app)
+
+# The shared objects go into the browser's library, whose files define what each platform supplies.
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
+add_library(web STATIC ${WEB_SOURCES})
+slice_layer(web web)
+target_link_libraries(web PUBLIC sdl)
+add_executable(slice-runner src/app/web/main.cpp)
+target_link_libraries(slice-runner PRIVATE web)
+slice_shadow_forbidden(slice-runner web)
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 include(cmake/WebSite.cmake)
 target_link_options(slice-runner PRIVATE
@@ -48,5 +83,9 @@ target_link_options(slice-runner PRIVATE
   "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 target_link_libraries(slice-runner PRIVATE
   "${THIRD_PARTY}/lib/libSDL2_ttf.a" "${THIRD_PARTY}/lib/libfreetype.a" "${THIRD_PARTY}/lib/libSDL2_mixer.a"
-  "${THIRD_PARTY}/lib/libSDL2.a" "${THIRD_PARTY}/lib/libBulletDynamics.a" "${THIRD_PARTY}/lib/libBulletCollision.a"
-  "${THIRD_PARTY}/lib/libLinearMath.a")
+  "${THIRD_PARTY}/lib/libSDL2.a")
+
+# The layer rules hold here too, the browser's own files among them: ctest in this build tries
+# every forbidden include of every layer (tests/layers).
+enable_testing()
+add_subdirectory(tests/layers)

@@ -6,6 +6,8 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libbullet-dev
   libgl1-mesa-dri)
 # Xvfb gives the window tests a display on machines without one; xdotool moves its mouse.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+# apitrace records the game's GL stream and replays it, to time the frame against its own picture.
+BENCH_PACKAGES=(apitrace)
 
 missing_packages() {
   local pkg

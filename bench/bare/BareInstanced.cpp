@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/render/ShaderSources.h"
+#include "app/sdl/render/ShaderSources.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ import {fileURLToPath} from "node:url";
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 // The raw string constants of the renderer's shader header, by name.
-export function shaderSources(file = path.resolve(here, "../../src/app/desktop/render/ShaderSources.h")) {
+export function shaderSources(file = path.resolve(here, "../../src/app/sdl/render/ShaderSources.h")) {
   const sources = {};
   for (const match of readFileSync(file, "utf8").matchAll(/std::string_view (\w+) = R"\(([\s\S]*?)\)";/g)) {
     sources[match[1]] = match[2];

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DescriptorOutput.h"
 #include "app/DumpLevelCommand.h"
 #include "app/StoreCommand.h"
 #include "app/headless/HeadlessCommand.h"
@@ -58,12 +59,15 @@ constexpr std::string_view kDetails =
     "  --store PATH         use the settings file at PATH; it may stand anywhere after 'store'.\n"
     "                       By default $XDG_DATA_HOME/slice-runner/progress.db, or\n"
     "                       ~/.local/share/slice-runner/progress.db when XDG_DATA_HOME is unset,\n"
-    "                       empty or relative. A file there that is damaged or not the game's is\n"
-    "                       moved aside to PATH.damaged-<UTC time> and an empty store is started;\n"
-    "                       anything else (a folder, a device, a file you may not read or write)\n"
-    "                       is an error that leaves it as it is.\n"
-    "                       dump-level only reads it, and reports a damaged file instead;\n"
-    "                       --headless saves progress in it as the game does.\n"
+    "                       empty or relative. A damaged file there is moved aside to\n"
+    "                       PATH.damaged-<UTC time> and an empty store is started; anything else\n"
+    "                       (another program's database, a folder, a device, a file you may not\n"
+    "                       read or write) is an error that leaves it as it is.\n"
+    "                       One game at a time plays on a store: while one does (in the window\n"
+    "                       or --headless), another game or 'store set' on it is refused, naming\n"
+    "                       the running copy; 'store list', 'store get' and dump-level still\n"
+    "                       read it. dump-level only reads it, and reports a damaged file\n"
+    "                       instead; --headless saves progress in it as the game does.\n"
     "  --seed N             the seed of the random choices (templates, materials), 0 by\n"
     "                       default; the same store and seed give the same level\n"
     "\n"
@@ -75,9 +79,10 @@ constexpr std::string_view kDetails =
     "                       and one of: press X Y [ID], drag X Y [ID], release [ID] (a finger,\n"
     "                       ID 0 by default, at window pixels from the top left); click NAME;\n"
     "                       hold NAME SECONDS; key K; end. NAME is one of start, settings,\n"
-    "                       restart, next, music, sounds, vibrations, reset, close; a button\n"
-    "                       not on screen is a warning in the report. A wrong line is reported\n"
-    "                       as FILE:LINE before anything runs, and the store is not opened\n"
+    "                       restart, next, music, sounds, vibrations, reset, close, privacy;\n"
+    "                       a button not on screen is a warning in the report. A wrong line is\n"
+    "                       reported as FILE:LINE before anything runs, and the store is not\n"
+    "                       opened\n"
     "  --autopilot          play like a person: start the level, steer onto the ingredients,\n"
     "                       keep clear of walls, then take the next level or try again\n"
     "  --levels N           the autopilot plays N levels in a row, 1 by default; the run ends\n"
@@ -91,18 +96,22 @@ constexpr std::string_view kDetails =
     "  --fixed-step         advance the game by exactly 1/60 s each frame, as --headless does,\n"
     "                       so a script replays the same game whatever the frame rate\n"
     "  --frame-stats        print 'first frame shown' once the first frame is on screen, and\n"
-    "                       the frame-time median, 99th percentile and maximum at exit\n"
+    "                       the frame-time median, 99th percentile and maximum at exit, and\n"
+    "                       the maximum after the first second\n"
     "\n"
     "Options of --headless:\n"
     "  --report FILE        write the report into FILE instead of printing it, whole or not at\n"
     "                       all (an earlier FILE stays as it was when the new one cannot be\n"
-    "                       written); FILE must not be the store or one of its -wal, -shm files\n"
+    "                       written); FILE must not be the store or one of its -wal, -shm files.\n"
+    "                       '-' is the standard output; a pipe or device is opened before the\n"
+    "                       run, and a pipe that no program reads is refused then\n"
     "  --summary            print a few readable lines instead of the report: each level the\n"
     "                       autopilot played and the saved progress (so not with --report)\n"
     "\n"
-    "Exit status: 0 on success, 1 when the settings cannot be stored (or the report cannot be\n"
-    "written, or the window cannot be opened), 2 for a wrong command line or a wrong script,\n"
-    "and for a store that dump-level cannot read.\n";
+    "Exit status: 0 on success, 1 when the settings cannot be stored or another copy of the\n"
+    "game holds them (or the report or the output cannot be written, or the window cannot be\n"
+    "opened), 2 for a wrong command line or a wrong script, and for a store that dump-level\n"
+    "cannot read.\n";
 
 void PrintShortUsage(std::ostream& stream) { stream << kUsage << "Run 'slice-runner --help' for details.\n"; }
 
@@ -136,10 +145,8 @@ int Dispatch(Arguments arguments, std::ostream& out, std::ostream& err, const Mo
   return playInWindow(arguments, out, err);
 }
 
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
-                   const ModeRunner& playInWindow) {
+int Run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+        const ModeRunner& playInWindow) {
   try {
     return Dispatch(arguments, out, err, playInWindow);
   } catch (const UsageError& error) {
@@ -154,6 +161,17 @@ int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream&
     err << "slice-runner: " << error.what() << '\n';
     return kExitFailure;
   }
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+                   const ModeRunner& playInWindow) {
+  const int status = Run(arguments, out, err, playInWindow);
+  // What a command prints is its work: output that did not arrive is a failure.
+  if (out.flush()) return status;
+  err << "slice-runner: cannot write the standard output" << WriteFailureReason(out) << '\n';
+  return kExitFailure;
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/StorePath.h"
 
 namespace app {
 

@@ -12,8 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "game/managers/PrefsKeys.h"
 #include "scene/LevelScene.h"
 

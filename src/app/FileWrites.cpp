@@ -8,8 +8,6 @@
 #include <random>
 #include <system_error>
 
-#include "app/FileDescriptor.h"
-
 namespace app {
 namespace {
 
@@ -93,9 +91,8 @@ std::string ReplaceWhole(const fs::path& target, std::string_view bytes) {
   return {};
 }
 
-std::string WriteInto(const fs::path& path, std::string_view bytes) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-  int error = file.valid() ? WriteAll(file, bytes) : errno;
+std::string WriteInto(FileDescriptor file, const fs::path& path, std::string_view bytes) {
+  int error = WriteAll(file, bytes);
   if (!error) error = file.Close();
   if (error) return "cannot write " + path.string() + ": " + Reason(error);
   return {};

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/FileDescriptor.h"
+
 namespace app {
 
 // Puts bytes into a file whole or not at all: they go into a new file beside target, created
@@ -13,8 +15,8 @@ namespace app {
 // Returns what went wrong in one line naming target, or an empty string.
 std::string ReplaceWhole(const std::filesystem::path& target, std::string_view bytes);
 
-// Writes bytes into something that already exists and cannot be replaced, such as a device or a
-// pipe. Returns what went wrong in one line naming path, or an empty string.
-std::string WriteInto(const std::filesystem::path& path, std::string_view bytes);
+// Writes bytes into file, already open on something that cannot be replaced, such as a device or
+// a pipe, and closes it. Returns what went wrong in one line naming path, or an empty string.
+std::string WriteInto(FileDescriptor file, const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace app

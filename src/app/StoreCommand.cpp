@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/StorePath.h"
 
 namespace app {
 namespace {
@@ -138,22 +138,26 @@ int Get(const engine::SqliteSettingsStore& store, std::string_view key) {
   return *row->value;
 }
 
+// Reading is safe while a game plays, though what is read may be out of date a moment later.
+int Read(const StoreRequest& request, const fs::path& path, std::ostream& out, std::ostream& err) {
+  if (const auto holding = engine::StoreLock::GameHolding(path)) {
+    err << "slice-runner: " << *holding << "; it may change these values as it plays\n";
+  }
+  const auto store = engine::SqliteSettingsStore::Open(path, err);
+  if (request.action == StoreAction::List) return List(*store, out, err);
+  out << Get(*store, request.key) << '\n';
+  return kExitSuccess;
+}
+
 }  // namespace
 
 int RunStoreCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const StoreRequest request = ParseStoreRequest(arguments);
   const fs::path path = request.storePath ? *request.storePath : engine::DefaultStorePath();
-  const auto store = engine::SqliteSettingsStore::Open(path, err);
-  switch (request.action) {
-    case StoreAction::List:
-      return List(*store, out, err);
-    case StoreAction::Get:
-      out << Get(*store, request.key) << '\n';
-      break;
-    case StoreAction::Set:
-      store->SetInt(request.key, request.value);
-      break;
-  }
+  if (request.action != StoreAction::Set) return Read(request, path, out, err);
+  // A write while a game plays would be mixed with the game's own, so it is refused.
+  const auto store = engine::SqliteSettingsStore::Open(path, err, engine::StoreLock::Kind::Command);
+  store->SetInt(request.key, request.value);
   return kExitSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/items/Boss.h"
 #include "game/items/ItemsGenerator.h"
+#include "scene/EndFraming.h"
 #include "scene/looks/EnvironmentLooks.h"
 #include "scene/looks/RoadLooks.h"
 
@@ -18,6 +19,7 @@ void BossArena::Start() {
     if (!boss) continue;
     const float z = boss->transform().position().z;
     transform().SetPosition({0, 0, z});
+    if (framing) framing->boss = &boss->transform();
     for (engine::GameObject* tile : groundUnderRoad) StartGroundAt(*tile, z + ArenaCoversRoadTo());
     return;
   }

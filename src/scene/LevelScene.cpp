@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/anim/EpicNotificationAnim.h"
+#include "game/cameras/MainCamera.h"
 #include "game/items/ItemsGenerator.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/CurveAnimManager.h"
@@ -16,10 +19,15 @@
 #include "game/managers/SimpleScreenshoter.h"
 #include "game/managers/SoundsManager.h"
 #include "game/managers/VibrationsManager.h"
+#include "game/player/Player.h"
 #include "game/road/EnvironmentController.h"
 #include "game/road/Road.h"
+#include "game/ui/MoveController.h"
+#include "game/ui/gameplay/Combo.h"
+#include "game/ui/gameplay/TakeProgress.h"
 #include "scene/BossArena.h"
 #include "scene/CameraRig.h"
+#include "scene/EndFraming.h"
 #include "scene/LevelTemplates.h"
 #include "scene/MeadowCover.h"
 #include "scene/PlayerRig.h"
@@ -94,14 +102,15 @@ void BuildBottomDestroyer(Scene& scene) {
   box.SetIsTrigger(true);
 }
 
-void BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator,
-                    std::vector<GameObject*> groundUnderRoad) {
+BossArena& BuildBossArena(Scene& scene, GameObject& track, game::ItemsGenerator& generator,
+                          std::vector<GameObject*> groundUnderRoad) {
   GameObject& arena = BuildBossArenaLook(scene, track);
   AddRoadColliders(arena, {kArenaRoadFrom, kArenaRoadTo, kArenaRoadTop});
   AddArenaFloorColliders(scene, arena);
   auto& component = arena.AddComponent<BossArena>();
   component.generator = &generator;
   component.groundUnderRoad = std::move(groundUnderRoad);
+  return component;
 }
 
 constexpr Environment kEnvironments[] = {Environment::Kitchen, Environment::Farm, Environment::Seaside};
@@ -177,11 +186,15 @@ void BuildLevelScene(Scene& scene) {
   AddRoadColliders(BuildStartRoadLook(scene, track), {kStartRoadFrom, kStartRoadTo, 0});
   auto& road = scene.CreateObject("Road").AddComponent<game::Road>();
   auto& generator = scene.CreateObject("Generator").AddComponent<game::ItemsGenerator>();
-  BuildBossArena(scene, track, generator, std::move(groundUnderRoad));
+  BossArena& arena = BuildBossArena(scene, track, generator, std::move(groundUnderRoad));
 
   game::MainCamera& camera = BuildCameraRig(scene);
   game::Player& player = BuildPlayerRig(scene);
-  const LevelUi ui = BuildLevelUi(scene);
+  auto& framing = camera.gameObject().AddComponent<EndFraming>();
+  framing.camera = camera.gameObject().GetComponent<engine::Camera>();
+  framing.runner = &player.transform();
+  arena.framing = &framing;
+  const LevelUi ui = BuildLevelUi(scene, player.transform());
   BuildGameManager(scene, {camera, player, generator, road, ui});
 }
 

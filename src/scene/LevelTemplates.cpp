@@ -27,6 +27,7 @@
 #include "game/walls/Brick.h"
 #include "game/walls/BrickTrigger.h"
 #include "game/walls/SimpleWall.h"
+#include "scene/FinishLineMark.h"
 #include "scene/RoadColliders.h"
 #include "scene/looks/BossLook.h"
 #include "scene/looks/BrickLooks.h"
@@ -47,7 +48,8 @@ using engine::Vector3;
 constexpr Vector3 kIngredientTriggerSize{0.7f, 0.8f, 0.7f};
 // A hair under the brick pitch, so resting neighbours do not start out touching.
 constexpr Vector3 kBrickColliderSize{0.49f, 0.13f, 0.24f};
-// The finish line reaches across the whole item band, wherever the target swings.
+// The finish line is crossed, not hit: its trigger reaches across the whole road and a runner
+// at either edge of it, and stands still while the target swings.
 constexpr Vector3 kFinishGateSize{6.0f, 3.0f, 0.5f};
 // The boss at scale 1; the layout places it at scale 5.
 constexpr Vector3 kBossTriggerSize{1.2f, 1.4f, 1.0f};
@@ -150,10 +152,12 @@ game::Item& WallTemplate(Scene& scene) {
   return root.AddComponent<game::SimpleWall>();
 }
 
+// The finish's trigger, which also lights the line's strip up when the runner crosses it.
 game::FinishTrigger& FinishGate(Scene& scene, GameObject& finish) {
   GameObject& gate = scene.CreateObject("finish gate", &finish.transform());
   gate.SetTag("Finish");
   AddTrigger(gate, kFinishGateSize, {0, kFinishGateSize.y / 2, 0});
+  gate.AddComponent<FinishLineMark>().strip = Named(finish, "checker").GetComponent<engine::MeshRenderer>();
   return gate.AddComponent<game::FinishTrigger>();
 }
 
@@ -165,11 +169,13 @@ game::Item& FinishTemplate(Scene& scene) {
   return finish;
 }
 
+// The line and its trigger stay where the finish stands; only the target swings.
 game::Item& TargetFinishTemplate(Scene& scene) {
   GameObject& root = scene.CreateTemplate("Target finish");
   auto& finish = root.AddComponent<game::TargetFinish>();
-  finish._moveAnim = &root.AddComponent<game::MoveAnim>();
+  BuildFinishLineLook(scene, root);
   GameObject& look = BuildTargetFinishLook(scene, root);
+  finish._moveAnim = &look.AddComponent<game::MoveAnim>();
   finish._finishTrigger = &FinishGate(scene, root);
   for (int i = 0; i < kTargetRingCount; ++i) {
     GameObject& ring = Named(look, "ring " + std::to_string(i));

@@ -13,8 +13,10 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMover.h"
 #include "game/player/Tray.h"
+#include "game/player/Weapon.h"
 #include "scene/Knives.h"
 #include "scene/RunnerSize.h"
+#include "scene/WinCelebration.h"
 #include "scene/looks/RunnerLook.h"
 
 namespace scene {
@@ -77,6 +79,32 @@ ParticleSystem& AddGameOverBurst(Scene& scene, GameObject& runner) {
   return burst;
 }
 
+// Paper confetti, fired by the runner's win celebration: a cannon on each side leaning out, then
+// one behind leaning back, none over the runner, so the pieces fall round it rather than on it.
+void AddWinCelebration(Scene& scene, GameObject& runner) {
+  struct Cannon {
+    const char* name;
+    engine::Vector3 at;
+    engine::Vector3 lean;
+  };
+  constexpr Cannon kCannons[] = {{"win confetti left", {-0.9f, 0.2f, 0.3f}, {-15, 0, 30}},
+                                 {"win confetti right", {0.9f, 0.2f, 0.3f}, {-15, 0, -30}},
+                                 {"win confetti back", {0, 0.2f, -0.9f}, {-25, 0, 0}}};
+  auto& celebration = runner.AddComponent<WinCelebration>();
+  for (const Cannon& cannon : kCannons) {
+    ParticleSystem& burst = AddEffect(scene, runner, cannon.name, cannon.at, ParticleKind::Confetti);
+    burst.transform().SetLocalEulerAngles(cannon.lean);
+    // Gold, white and pastels, which stand out against the score walls' bright bricks.
+    burst.colors = {{1, 0.84f, 0.25f, 1}, {1, 1, 1, 1}, {1, 0.6f, 0.75f, 1}, {0.55f, 0.85f, 1, 1}};
+    burst.count = 220;
+    burst.lifetime = 3.2f;
+    burst.speed = 9;
+    burst.size = 0.34f;
+    burst.gravity = 0.2f;
+    celebration.bursts.push_back(&burst);
+  }
+}
+
 void AddTrigger(GameObject& runner) {
   auto& trigger = runner.AddComponent<engine::BoxCollider>();
   trigger.SetSize(kRunnerTriggerSize);
@@ -105,6 +133,7 @@ game::Player& BuildPlayerRig(Scene& scene) {
   player._fireParticelSystem = &AddFireFlames(scene, runner);
   player._hitParticelSystem = &AddHitSparks(scene, runner);
   player._gameOverParticelSystem = &AddGameOverBurst(scene, runner);
+  AddWinCelebration(scene, runner);
   return player;
 }
 

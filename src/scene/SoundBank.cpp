@@ -38,9 +38,6 @@ SoundBank::SoundBank() {
   for (std::size_t i = 0; i < kSoundCount; ++i) clips_[i] = {std::string(kClips[i].name), kClips[i].seconds};
 }
 
-SoundBank& SoundBank::Of(engine::Scene& scene) {
-  if (SoundBank* bank = scene.GetSystem<SoundBank>()) return *bank;
-  return scene.AddSystem<SoundBank>();
-}
+SoundBank& SoundBank::Of(engine::Scene& scene) { return scene.System<SoundBank>(); }
 
 }  // namespace scene

@@ -45,8 +45,6 @@ class SoundBank : public engine::SceneSystem {
   const engine::AudioClip& Get(Sound sound) const { return clips_[static_cast<std::size_t>(sound)]; }
 
  private:
-  void FixedStep(float) override {}
-
   std::array<engine::AudioClip, kSoundCount> clips_;
 };
 

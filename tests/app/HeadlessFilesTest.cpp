@@ -1,5 +1,6 @@
 // The files a headless run reads and writes, as a careless user might name them: a script that
 // is no file or far too big, a report onto the store, a report on a full disk.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +12,10 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "support/FullDisk.h"
 #include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
@@ -142,6 +144,42 @@ TEST_F(HeadlessFiles, AReportThatCannotBeWrittenSaysWhyAndLeavesAnEarlierOneWhol
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{".filler", "report.json"})) << "a partial file is left";
   }
+}
+
+// A pipe that nobody reads would hold the finished run, with its store open, for ever.
+TEST_F(HeadlessFiles, AReportIntoAPipeWithoutAReaderIsRefusedBeforeTheRun) {
+  const fs::path fifo = Path("report.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const Outcome run = Headless({"--report", fifo.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "slice-runner: --headless: the report is not written: cannot open " + fifo.string() +
+                         ": no program reads from it (No such device or address)\n");
+  EXPECT_FALSE(fs::exists(store_)) << "the store was opened before the report's pipe was checked";
+}
+
+TEST_F(HeadlessFiles, AReportIntoAPipeWithAReaderArrivesWhole) {
+  const fs::path fifo = Path("report.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  // A reader in place before the run starts, and a writer of the test's own that keeps the
+  // reader from seeing the end before the run has written.
+  const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int keepOpen = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(readEnd, 0);
+  ASSERT_GE(keepOpen, 0);
+  ASSERT_EQ(::fcntl(readEnd, F_SETFL, 0), 0);
+  std::string received;
+  std::thread reader([&] {
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(readEnd, chunk, sizeof chunk)) > 0;)
+      received.append(chunk, static_cast<std::size_t>(got));
+  });
+  const Outcome run = Headless({"--report", fifo.string()});
+  ::close(keepOpen);
+  reader.join();
+  ::close(readEnd);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(received.starts_with("{")) << received.substr(0, 80);
+  EXPECT_TRUE(received.ends_with("}\n")) << received.substr(received.size() > 80 ? received.size() - 80 : 0);
 }
 
 // Under a file-size limit a write fails and is told (here the store's log is the first to reach

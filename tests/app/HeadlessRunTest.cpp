@@ -16,7 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -248,8 +248,8 @@ TEST_F(HeadlessRun, TheReportListsTheUiOnScreenInWindowPixels) {
        {"{\"screen\": \"AwakeBossScreen\", \"name\": \"start\", \"text\": null, \"rect\": [480, 490, 320, "
         "90], "
         "\"clickable\": true}",
-        "{\"screen\": \"AwakeBossScreen\", \"name\": \"settings\", \"text\": null, \"rect\": [1152, 18, 110, "
-        "50], "
+        "{\"screen\": \"AwakeBossScreen\", \"name\": \"settings\", \"text\": null, \"rect\": [1202, 18, 60, "
+        "60], "
         "\"clickable\": true}",
         "\"name\": \"start/caption\", \"text\": \"START\"", "\"name\": \"level\", \"text\": \"LEVEL 1\""}) {
     EXPECT_NE(ui.find(element), std::string::npos) << element << " not in " << ui;
@@ -421,6 +421,19 @@ TEST_F(HeadlessRun, ARestartDuringTheBossSlowMotionPlaysTheReloadedLevelAtNormal
   // At normal speed the reloaded intro and menu take about 6 s, so the runner is on its way.
   EXPECT_EQ(ValueOf(run.out, "outcome"), "\"running\"") << run.out;
   EXPECT_EQ(Count(ValueOf(run.out, "analytics"), "\"status\": \"start\""), 2) << run.out;
+}
+
+// Level2 asks for both edges of the road early on; in a window narrower than 384 pixels, or as
+// short as a phone on its side, a finger could not reach them from the centre.
+TEST_F(HeadlessRun, TheAutopilotWinsLevel2InSmallWindows) {
+  for (const char* size : {"300x500", "844x390"}) {
+    SCOPED_TRACE(size);
+    const fs::path store = Store(std::string("level2-") + size + ".db");
+    SaveLevel(store, 1);
+    const Outcome run = Headless({"--store", store.string(), "--size", size, "--autopilot"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ValueOf(run.out, "outcome"), "\"won\"") << ValueOf(run.out, "levels");
+  }
 }
 
 // The game hides every knife for a saved index outside its list; the report names none then.

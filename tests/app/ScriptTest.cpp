@@ -101,7 +101,7 @@ TEST(Script, NamesTheFileAndLineOfWhatIsWrong) {
       {"at 1 click", "play.txt:1: missing arguments, expected 'click NAME'"},
       {"at 1 click play",
        "play.txt:1: unknown button 'play' (known: start, settings, restart, next, music, sounds, vibrations, "
-       "reset, close)"},
+       "reset, close, privacy)"},
       {"at 1 hold reset", "play.txt:1: missing arguments, expected 'hold NAME SECONDS'"},
       {"at 1 hold reset 0", "play.txt:1: hold time '0' is not above 0"},
       {"at 1 hold reset long", "play.txt:1: hold time 'long' is not a number"},

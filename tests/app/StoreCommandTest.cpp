@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include <sqlite3.h>
-
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 

@@ -32,6 +32,7 @@
 #include "game/ui/screens/MainMenuScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/screens/WinRewards.h"
+#include "scene/ui/UiKit.h"
 #include "support/SceneRun.h"
 
 namespace {
@@ -143,13 +144,23 @@ bool Clash(const UiElement& a, const UiElement& b) {
   return (texts || controls) && Overlap(a.rect, b.rect);
 }
 
+// The bottom right corner that the web page keeps for its full-screen button.
+Rect PageButtonCorner(const Rect& window) {
+  const engine::Vector2 reference = scene::kReferenceResolution;
+  const float side =
+      scene::kPageButtonCorner * std::min(window.width / reference.x, window.height / reference.y);
+  return {window.width - side, window.height - side, side, side};
+}
+
 void ExpectTidy(LevelAt& level, const std::vector<UiElement>& elements) {
   const Rect window{0, 0, static_cast<float>(level.screen().width),
                     static_cast<float>(level.screen().height)};
+  const Rect corner = PageButtonCorner(window);
   ASSERT_FALSE(elements.empty());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const UiElement& element = elements[i];
     EXPECT_TRUE(Inside(element.rect, window)) << Describe(element) << " leaves the window";
+    EXPECT_FALSE(Overlap(element.rect, corner)) << Describe(element) << " is in the page button's corner";
     if (element.text) {
       EXPECT_TRUE(Inside(element.rect, element.box)) << Describe(element) << " leaves its box";
     }
@@ -287,8 +298,8 @@ TEST(UiLayout, TheReportShowsTheResetHintOnceTheResetButtonIsTapped) {
   EXPECT_TRUE(hint);
 }
 
-// The level's earnings count up in under a second of real time, even in the finale's slow motion,
-// and from nothing again whenever the screen is shown.
+// The level's earnings count up in under a second of real time once the crash has rung out, even
+// in the finale's slow motion, and from nothing again whenever the screen is shown.
 TEST(WinRewards, CountUpTheLevelsCoinsAndTheKnifeProgressInRealTime) {
   LevelAt level({540, 960});
   level.manager()._combo->AddCoinsCount(14);
@@ -304,6 +315,8 @@ TEST(WinRewards, CountUpTheLevelsCoinsAndTheKnifeProgressInRealTime) {
     win.Show(false, {});
     EXPECT_EQ(coins(), "+0");
     EXPECT_EQ(knife(), "0/100");
+    level.RunFor(rewards.delaySeconds - 0.05);
+    EXPECT_EQ(coins(), "+0");
     level.RunFor(0.3);
     EXPECT_NE(coins(), "+0");
     EXPECT_NE(coins(), "+14");

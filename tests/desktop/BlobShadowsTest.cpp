@@ -5,8 +5,8 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
-#include "app/desktop/render/BlobShadows.h"
-#include "app/desktop/render/CameraView.h"
+#include "app/sdl/render/BlobShadows.h"
+#include "app/sdl/render/CameraView.h"
 #include "desktop/GlTestContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/audio/ClipSynth.h"
-#include "app/desktop/run/GameClips.h"
+#include "app/sdl/audio/ClipSynth.h"
+#include "app/sdl/run/GameClips.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/audio/ClipSynth.h"
-#include "app/desktop/audio/ClipsAhead.h"
-#include "app/desktop/audio/MixerChunk.h"
+#include "app/sdl/audio/ClipSynth.h"
+#include "app/sdl/audio/ClipsAhead.h"
+#include "app/sdl/audio/MixerChunk.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
-#include "app/desktop/render/DetailChoice.h"
+#include "app/sdl/render/DetailChoice.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/desktop/run/FrameStats.h"
+#include "app/sdl/run/FrameStats.h"
 
 namespace {
 
@@ -19,7 +19,25 @@ TEST(FrameStats, NearestRankMedianAndPercentileAndTheWorstFrame) {
   EXPECT_DOUBLE_EQ(summary.maxMs, 200);
   std::ostringstream line;
   app::PrintFrameTimes(summary, line);
-  EXPECT_EQ(line.str(), "frames 100: median 10.00 ms, 99th percentile 50.00 ms, max 200.00 ms\n");
+  EXPECT_EQ(
+      line.str(),
+      "frames 100: median 10.00 ms, 99th percentile 50.00 ms, max 200.00 ms, max after the first second "
+      "200.00 ms\n");
+}
+
+TEST(FrameStats, TheWorstFrameAfterTheFirstSecondLeavesOutTheFramesThatBeganBefore) {
+  app::FrameStats stats;
+  // The launch's long frame and a hitch at 0.9 s, both begun within the first second.
+  stats.Add(0.600);
+  for (int i = 0; i < 30; ++i) stats.Add(0.010);
+  stats.Add(0.080);
+  for (int i = 0; i < 10; ++i) stats.Add(0.010);
+  // Begins at 1.08 s.
+  stats.Add(0.030);
+  for (int i = 0; i < 10; ++i) stats.Add(0.010);
+  const app::FrameTimeSummary summary = stats.Summarize();
+  EXPECT_DOUBLE_EQ(summary.maxMs, 600);
+  EXPECT_DOUBLE_EQ(summary.maxAfterFirstSecondMs, 30);
 }
 
 TEST(FrameStats, NoFramesIsAllZeroAndOneFrameIsEveryFigure) {
@@ -30,6 +48,7 @@ TEST(FrameStats, NoFramesIsAllZeroAndOneFrameIsEveryFigure) {
   EXPECT_DOUBLE_EQ(summary.medianMs, 4);
   EXPECT_DOUBLE_EQ(summary.p99Ms, 4);
   EXPECT_DOUBLE_EQ(summary.maxMs, 4);
+  EXPECT_DOUBLE_EQ(summary.maxAfterFirstSecondMs, 0);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/gl/GlProgram.h"
-#include "app/desktop/gl/ShaderDialect.h"
-#include "app/desktop/render/Fog.h"
-#include "app/desktop/render/ShaderSources.h"
-#include "app/desktop/ui/UiShaderSources.h"
+#include "app/sdl/gl/GlProgram.h"
+#include "app/sdl/gl/ShaderDialect.h"
+#include "app/sdl/render/Fog.h"
+#include "app/sdl/render/ShaderSources.h"
+#include "app/sdl/ui/UiShaderSources.h"
 #include "desktop/GlTestContext.h"
 
 namespace {
@@ -58,17 +58,21 @@ TEST_F(GlContextTest, EveryProgramCompilesAsGlslCoreAndAsGlslEs) {
   };
   const std::string uiInputs = app::kUiFragmentInputs;
   const std::vector<Sources> programs{
-      {"lit meshes", std::string(app::kMeshVertexShader), app::FoggedFragmentSource(app::kMeshFragmentShader)},
-      {"particles", std::string(app::kSpriteVertexShader), app::FoggedFragmentSource(app::kSpriteFragmentShader)},
+      {"lit meshes", std::string(app::kMeshVertexShader),
+       app::FoggedFragmentSource(app::kMeshFragmentShader)},
+      {"particles", std::string(app::kSpriteVertexShader),
+       app::FoggedFragmentSource(app::kSpriteFragmentShader)},
       {"blob shadow", std::string(app::kShadowVertexShader), std::string(app::kShadowFragmentShader)},
       {"ui flat", app::kUiVertexSource, uiInputs + app::kUiFlatSource},
       {"ui text", app::kUiVertexSource, uiInputs + app::kUiTexelCoverage + app::kUiTextSource},
       {"ui stretched text", app::kUiVertexSource, uiInputs + app::kUiFilteredCoverage + app::kUiTextSource},
-      {"ui outlined text", app::kUiVertexSource, uiInputs + app::kUiTexelCoverage + app::kUiOutlinedTextSource},
+      {"ui outlined text", app::kUiVertexSource,
+       uiInputs + app::kUiTexelCoverage + app::kUiOutlinedTextSource},
       {"ui stretched outlined text", app::kUiVertexSource,
        uiInputs + app::kUiFilteredCoverage + app::kUiOutlinedTextSource},
       {"ui shaped", app::kUiVertexSource, uiInputs + app::kUiShapedSource},
       {"ui picture", app::kUiVertexSource, uiInputs + app::kUiPictureSource},
+      {"ui styled", app::kUiVertexSource, uiInputs + app::kUiStyledSource},
   };
   for (const char* version : {"4.5 (Core Profile)", "OpenGL ES 3.0 (WebGL 2.0)"}) {
     for (const Sources& program : programs) {

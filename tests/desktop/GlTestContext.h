@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/desktop/gl/FramePixels.h"
-#include "app/desktop/gl/GlHandle.h"
-#include "app/desktop/window/GlWindow.h"
+#include "app/sdl/gl/FramePixels.h"
+#include "app/sdl/gl/GlHandle.h"
+#include "app/sdl/window/GlWindow.h"
 
 namespace testing_support {
 

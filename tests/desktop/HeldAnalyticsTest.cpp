@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/run/HeldAnalytics.h"
+#include "app/sdl/run/HeldAnalytics.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/ui/KnifeIcon.h"
-#include "app/desktop/ui/KnifeSprites.h"
+#include "app/sdl/ui/KnifeIcon.h"
+#include "app/sdl/ui/KnifeSprites.h"
 #include "desktop/GlTestContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -140,6 +140,64 @@ TEST_F(KnifeSpritesTest, TheFirstBadgeAskedForIsDrawnIntoAClearTexture) {
   for (std::size_t i = 3; i < rgba.size(); i += 4) total += rgba[i];
   EXPECT_GT(drawn, 0) << "the knife in hand is not in its tile";
   EXPECT_EQ(total, drawn) << "a tile not drawn yet is not clear";
+}
+
+// The texture's texels, or none while it has no memory.
+std::vector<std::uint8_t> TexelsOf(const app::KnifeSprites& sprites, GLint& width, GLint& height) {
+  glBindTexture(GL_TEXTURE_2D, sprites.texture());
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  if (!rgba.empty()) glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+// Frames without a badge (the intro) draw the pictures of the knife in hand, the next and the one
+// after, so that the first badge and the next knife swap find theirs drawn.
+TEST_F(KnifeSpritesTest, FramesWithoutABadgeDrawTheKnifeInHandTheNextAndTheOneAfterAhead) {
+  testing_support::SceneFixture fixture;
+  AddKnives(fixture.scene(), 2);
+  app::KnifeSprites sprites;
+  for (int frame = 0; frame < 6; ++frame) sprites.Find(fixture.scene());
+  GLint width = 0;
+  GLint height = 0;
+  const std::vector<std::uint8_t> rgba = TexelsOf(sprites, width, height);
+  ASSERT_FALSE(rgba.empty()) << "nothing drawn ahead";
+  const int inHand = AlphaIn(rgba, width, *sprites.PictureFor("knife"), height);
+  const int next = AlphaIn(rgba, width, *sprites.PictureFor("knife-locked"), height);
+  int total = 0;
+  for (std::size_t i = 3; i < rgba.size(); i += 4) total += rgba[i];
+  EXPECT_GT(inHand, 0);
+  EXPECT_GT(next, 0);
+  EXPECT_GT(total, inHand + next) << "the knife after the next is not drawn";
+}
+
+int TotalAlpha(const app::KnifeSprites& sprites) {
+  GLint width = 0;
+  GLint height = 0;
+  const std::vector<std::uint8_t> rgba = TexelsOf(sprites, width, height);
+  int total = 0;
+  for (std::size_t i = 3; i < rgba.size(); i += 4) total += rgba[i];
+  return total;
+}
+
+// The first frame (the launch waits for it) and a knife swap's (its banner shows) draw nothing
+// ahead; the frames after them do.
+TEST_F(KnifeSpritesTest, NothingIsDrawnAheadInTheFirstFrameOrInAKnifeSwaps) {
+  testing_support::SceneFixture fixture;
+  GameObject& holder = AddKnives(fixture.scene(), 2);
+  app::KnifeSprites sprites;
+  sprites.Find(fixture.scene());
+  EXPECT_EQ(TotalAlpha(sprites), 0) << "drawn ahead in the first frame";
+  for (int frame = 0; frame < 6; ++frame) sprites.Find(fixture.scene());
+  const int beforeTheSwap = TotalAlpha(sprites);
+  holder.transform().GetChild(2).gameObject().SetActive(false);
+  holder.transform().GetChild(3).gameObject().SetActive(true);
+  sprites.Find(fixture.scene());
+  EXPECT_EQ(TotalAlpha(sprites), beforeTheSwap) << "drawn ahead in the swap's frame";
+  sprites.Find(fixture.scene());
+  EXPECT_GT(TotalAlpha(sprites), beforeTheSwap) << "the knife two after the new one is not drawn ahead";
 }
 
 }  // namespace

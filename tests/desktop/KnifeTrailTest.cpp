@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/desktop/render/KnifeTrail.h"
+#include "app/sdl/render/KnifeTrail.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/anim/RotationAnim.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop/window/LibraryWarmUp.h"
+#include "app/sdl/window/LibraryWarmUp.h"
 #include "desktop/GlTestContext.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/desktop/audio/MixerAudio.h"
+#include "app/sdl/audio/MixerAudio.h"
 #include "engine/audio/AudioSource.h"
 
 namespace {
@@ -60,6 +60,20 @@ TEST(MixerAudioTest, EachSourcePlaysOnItsOwnChannelUntilStopped) {
   audio.Stop(second);
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(diagnostics.str(), "");
+}
+
+// The clips are synthesised in one channel, and kept and mixed in one.
+TEST(MixerAudioTest, TheClipsAreMixedInOneChannel) {
+  const AudioDriver driver("dummy");
+  std::ostringstream diagnostics;
+  const app::MixerAudio audio({}, diagnostics);
+  ASSERT_TRUE(audio.audible()) << diagnostics.str();
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  EXPECT_EQ(channels, 1);
+  EXPECT_EQ(rate, 44100);
 }
 
 TEST(MixerAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {

@@ -1,7 +1,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "app/desktop/audio/MixerLibrary.h"
+#include "app/sdl/audio/MixerLibrary.h"
 
 namespace {
 

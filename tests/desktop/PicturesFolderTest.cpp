@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/platform/PicturesFolder.h"
+#include "app/desktop/PicturesFolder.h"
 
 namespace {
 

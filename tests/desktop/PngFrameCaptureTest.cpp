@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/platform/PngFrameCapture.h"
+#include "app/sdl/platform/PngFrameCapture.h"
 #include "support/FullDisk.h"
 #include "support/SliceRunnerProcess.h"
 
@@ -21,19 +21,13 @@ namespace fs = std::filesystem;
 
 class PngFrameCaptureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("slice-runner-png-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  const fs::path& root() const { return root_; }
+  const fs::path& root() const { return folder_.Path(); }
   std::ostringstream diagnostics_;
 
  private:
-  fs::path root_;
+  // A fresh folder, removed with all in it: a test's name (a parameter's "Test/Case") is no
+  // folder name to clean up after.
+  testing_support::TempFolder folder_;
 };
 
 // Three by two pixels, each its own colour, some of them see-through.

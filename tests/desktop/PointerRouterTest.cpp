@@ -2,7 +2,7 @@
 // that nothing stays held when the window loses focus.
 #include <gtest/gtest.h>
 
-#include "app/desktop/input/PointerRouter.h"
+#include "app/sdl/input/PointerRouter.h"
 #include "engine/UiFixture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"

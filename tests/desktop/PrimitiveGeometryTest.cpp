@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/render/PrimitiveGeometry.h"
+#include "app/sdl/render/PrimitiveGeometry.h"
 #include "scene/looks/LookParts.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "app/desktop/platform/RumbleHaptics.h"
-#include "app/desktop/window/SdlControllers.h"
+#include "app/desktop/RumbleHaptics.h"
+#include "app/sdl/window/SdlControllers.h"
 
 namespace {
 

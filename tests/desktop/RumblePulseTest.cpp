@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/desktop/platform/RumblePulse.h"
-#include "app/desktop/platform/RumbleSequence.h"
+#include "app/desktop/RumbleSequence.h"
+#include "app/sdl/platform/RumblePulse.h"
 
 namespace {
 

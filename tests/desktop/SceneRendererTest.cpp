@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/render/SceneLighting.h"
-#include "app/desktop/render/SceneRenderer.h"
+#include "app/sdl/render/SceneLighting.h"
+#include "app/sdl/render/SceneRenderer.h"
 #include "desktop/GlTestContext.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -327,6 +327,68 @@ TEST_F(SceneRendererTest, APlayingParticleSystemShowsItsColours) {
     }
   }
   EXPECT_GT(green, 100);
+}
+
+TEST_F(SceneRendererTest, TheLensShiftSlidesThePictureWhereTheCameraSaysItIs) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, {0, 0, 8}, Color::red());
+  });
+  engine::Camera& camera = *engine::Camera::main(world.scene());
+  camera.lensShift = {0.5f, -0.4f};
+  world.RunFor(0.1);
+  const app::FramePixels frame = Draw(world.scene());
+  const engine::Vector3 pixel = camera.WorldToScreenPoint({0, 0, 8});
+  EXPECT_NEAR(pixel.x, kWidth * 0.75f, 1);
+  EXPECT_NEAR(pixel.y, kHeight * 0.3f, 1);
+  // The frame's rows count from the top, the camera's pixels from the bottom.
+  EXPECT_TRUE(IsReddish(PixelAt(frame, static_cast<int>(pixel.x), kHeight - static_cast<int>(pixel.y))));
+  EXPECT_FALSE(IsReddish(Centre(frame)));
+}
+
+TEST_F(SceneRendererTest, ConfettiShowsAsSolidPaperInItsColours) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    GameObject& emitter = scene.CreateObject("confetti");
+    emitter.transform().SetPosition({0, 0, 6});
+    auto& confetti = emitter.AddComponent<engine::ParticleSystem>();
+    confetti.kind = engine::ParticleKind::Confetti;
+    confetti.colors = {Color::green()};
+    confetti.count = 200;
+    confetti.speed = 1;
+    confetti.size = 0.4f;
+    confetti.lifetime = 5;
+  });
+  world.RunFor(0.2);
+  const app::FramePixels frame = Draw(world.scene());
+  int paper = 0;
+  for (int y = 0; y < kHeight; y += 2) {
+    for (int x = 0; x < kWidth; x += 2) {
+      const Rgb8 pixel = PixelAt(frame, x, y);
+      if (pixel.g > 100 && pixel.r < 40 && pixel.b < 40) ++paper;
+    }
+  }
+  EXPECT_GT(paper, 100);
+}
+
+// A glow or a drop touching a surface: its centre lies just behind the surface's front.
+TEST_F(SceneRendererTest, AParticleSunkHalfIntoASurfaceShowsWhole) {
+  World world([](engine::Scene& scene) {
+    AddCamera(scene);
+    AddBox(scene, {0, 0, 6}, Color::red());
+    GameObject& emitter = scene.CreateObject("glow");
+    emitter.transform().SetPosition({0, 0, 5.7f});
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    particles.colors = {Color::green()};
+    particles.count = 1;
+    particles.speed = 0;
+    particles.size = 1;
+    particles.lifetime = 100;
+  });
+  world.RunFor(0.1);
+  const Rgb8 centre = Centre(Draw(world.scene()));
+  EXPECT_GT(centre.g, 200) << centre.r << ", " << centre.g << ", " << centre.b;
+  EXPECT_LT(centre.r, 60);
 }
 
 TEST_F(SceneRendererTest, DrawingPosesTheBossAsItsAnimatorSays) {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/desktop/render/ShadowCasters.h"
-#include "app/desktop/render/WorldPose.h"
+#include "app/sdl/render/ShadowCasters.h"
+#include "app/sdl/render/WorldPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -112,6 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}}),
     [](const ::testing::TestParamInfo<CasterCase>& info) { return info.param.name; });
+
+// A cup on the table beside the road: its shadow lies on the table under it, off the road.
+TEST(ShadowCastersGroundedTest, APropCastsItsShadowUnderItselfOnTheGroundItsGroupStandsOn) {
+  testing_support::SceneFixture fixture;
+  GameObject& prop = fixture.scene().CreateObject("cup");
+  prop.transform().SetPosition({6, -0.25f, 30});
+  prop.transform().SetLocalScale({2, 2, 2});
+  GameObject& cup = fixture.scene().CreateObject("cup body", &prop.transform());
+  cup.transform().SetLocalPosition({0.4f, 0.5f, 0});
+  cup.AddComponent<engine::MeshRenderer>().groundShadowRadius = 0.8f;
+  fixture.scene().CreateObject("handle", &prop.transform()).AddComponent<engine::MeshRenderer>();
+
+  app::ShadowCasters casters;
+  for (const engine::MeshRenderer* renderer : engine::RenderRegistry::Of(fixture.scene()).renderers()) {
+    casters.AddRenderer(*renderer, app::WorldPose::Of(renderer->transform()));
+  }
+  ASSERT_EQ(casters.Blobs().size(), 1u);
+  const app::ShadowBlob& blob = casters.Blobs()[0];
+  EXPECT_NEAR(blob.centre.x, 6.8f, 1e-4f);
+  EXPECT_NEAR(blob.centre.y, -0.23f, 1e-4f);
+  EXPECT_NEAR(blob.centre.z, 30, 1e-4f);
+  EXPECT_NEAR(blob.halfSize.x, 1.6f, 1e-4f);
+  EXPECT_NEAR(blob.halfSize.y, 1.6f, 1e-4f);
+  EXPECT_GT(blob.darkness, 0);
+}
 
 TEST(ShadowCastersStandingTest, StandingCastersShadowOnlyOnTheRoadAndClearingForgetsThem) {
   app::ShadowCasters casters;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/render/SliceJuice.h"
+#include "app/sdl/render/SliceJuice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Model.h"

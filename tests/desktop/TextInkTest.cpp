@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ui/TextInk.h"
+#include "app/sdl/ui/TextInk.h"
 
 namespace {
 

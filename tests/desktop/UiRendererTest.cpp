@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/desktop/ui/UiRenderer.h"
+#include "app/sdl/ui/UiRenderer.h"
 #include "desktop/GlTestContext.h"
 #include "engine/UiFixture.h"
 #include "engine/core/Application.h"
@@ -207,6 +207,56 @@ TEST_F(UiRendererTest, SpritesHaveTheirShapesAndUnknownNamesAreRectangles) {
     // The image covers pixels 100..200 on both axes.
     EXPECT_TRUE(Near(At(frame, 150, 250), Color::green())) << c.sprite;
     EXPECT_EQ(Inked(At(frame, 101, 201)), c.cornerShown) << c.sprite;
+  }
+}
+
+// A button's face stands on a darker base: below the face at rest, above it while pressed.
+TEST_F(UiRendererTest, AButtonsBaseShowsBelowItsFaceAndAboveItWhilePressed) {
+  const struct {
+    const char* sprite;
+    bool baseBelow;
+  } cases[] = {{"button", true}, {"button-pressed", false}};
+  const Color face{0.2f, 0.6f, 1, 1};
+  for (const auto& c : cases) {
+    testing_support::UiFixture ui(kWidth, kHeight);
+    engine::Image& image = ui.ImageBox("button", {200, 400, 400, 200});
+    image.SetColor(face);
+    image.SetSprite(c.sprite);
+    const app::FramePixels frame = DrawOverClear(ui.scene());
+    // The button covers pixels 100..300 across and 200..300 up.
+    EXPECT_TRUE(Near(At(frame, 200, 250), face, 12)) << c.sprite << ": the face in the middle";
+    EXPECT_FALSE(Inked(At(frame, 101, 201))) << c.sprite << ": rounded corners";
+    const auto darker = [&](float y) { return At(frame, 200, y)[2] < 200; };
+    EXPECT_EQ(darker(202), c.baseBelow) << c.sprite << ": along the bottom";
+    EXPECT_EQ(darker(298), !c.baseBelow) << c.sprite << ": along the top";
+  }
+}
+
+// The settings and close buttons' icons: a gear with a hole in its middle, and a cross whose arms
+// run along the diagonals.
+TEST_F(UiRendererTest, IconsAreAGearWithAHoleAndADiagonalCross) {
+  const struct {
+    const char* sprite;
+    // Pixels from the icon's centre, with whether each shows the icon's colour.
+    struct {
+      float dx, dy;
+      bool inked;
+    } points[3];
+  } cases[] = {
+      {"gear", {{0, 0, false}, {0, 35, true}, {-45, -45, false}}},
+      {"cross", {{0, 0, true}, {25, 25, true}, {40, 0, false}}},
+  };
+  for (const auto& c : cases) {
+    testing_support::UiFixture ui(kWidth, kHeight);
+    engine::Image& image = ui.ImageBox("icon", {200, 400, 200, 200});
+    image.SetColor(Color::white());
+    image.SetSprite(c.sprite);
+    const app::FramePixels frame = DrawOverClear(ui.scene());
+    // The icon is centred on pixel (150, 250), 50 pixels to its edges.
+    for (const auto& point : c.points) {
+      EXPECT_EQ(Near(At(frame, 150 + point.dx, 250 + point.dy), Color::white(), 8), point.inked)
+          << c.sprite << " at " << point.dx << ", " << point.dy;
+    }
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/desktop/platform/RumblePulse.h"
-#include "app/web/VibrationPattern.h"
+#include "app/sdl/platform/RumblePulse.h"
+#include "app/sdl/platform/VibrationPattern.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // and the screenshots the game saves must show what a player sees then.
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -322,4 +324,57 @@ TEST(WindowResize, TheUiReLaysAtOnceAndAScriptKeepsFindingItsButtons) {
   // The settings window's left margin, beside its switches.
   const Box margin{430, 100, 465, 600};
   EXPECT_GT(settings.Count(IsSettingsPanel, margin), margin.area() / 2);
+}
+
+// Seconds since the epoch at which the file was last written.
+double WrittenAt(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return 0;
+  return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+}
+
+// A tap on the settings screen's privacy note asks the desktop's browser to open it, through
+// xdg-open as SDL does on Linux (here a stand-in that writes down what it was given and when),
+// later than the frame of the tap, whose screenshot is written first, and the game plays on to
+// take the next one and end as the script says. The third of a second itself, in game time, is
+// the full scene's test.
+TEST(WindowLink, ThePrivacyNoteOpensInTheDesktopsBrowserAfterItsTapAndTheGamePlaysOn) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "no display: run the suite through scripts/test, which starts Xvfb";
+  TempFolder folder;
+  const fs::path bin = folder.Path() / "bin";
+  fs::create_directory(bin);
+  const fs::path opened = folder.Path() / "opened.txt";
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1 $(date +%s.%N)\" >> '" << opened.string() << "'\n";
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  std::ofstream(folder.Path() / "link.script")
+      << "at 1 click settings\nat 2 key K\nat 2 click privacy\nat 3.5 key K\nat 4 end\n";
+  const Outcome run = RunSliceRunner(folder.Path(),
+                                     {"--store", (folder.Path() / "progress.db").string(), "--script",
+                                      (folder.Path() / "link.script").string()},
+                                     {{"XDG_PICTURES_DIR", (folder.Path() / "Pictures").string()},
+                                      {"PATH", bin.string() + ":" + std::getenv("PATH")}});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("cannot open"), std::string::npos) << run.err;
+
+  std::istringstream links(testing_support::ReadFile(opened));
+  std::string url;
+  double openedAt = 0;
+  ASSERT_TRUE(links >> url >> openedAt) << "no link opened";
+  EXPECT_TRUE(url.starts_with("https://")) << url;
+  EXPECT_FALSE(links >> url) << "opened once only";
+
+  std::vector<fs::path> shots;
+  const fs::path pictures = folder.Path() / "Pictures" / "slice-runner";
+  if (fs::is_directory(pictures)) {
+    for (const auto& entry : fs::directory_iterator(pictures)) shots.push_back(entry.path());
+  }
+  ASSERT_EQ(shots.size(), 2u) << "a screenshot at the tap and one after the link";
+  std::sort(shots.begin(), shots.end(),
+            [](const fs::path& a, const fs::path& b) { return WrittenAt(a) < WrittenAt(b); });
+  // About 0.3 s here, less the time the screenshot took; a slow machine may run late.
+  const double delay = openedAt - WrittenAt(shots.front());
+  EXPECT_GT(delay, 0);
+  EXPECT_LT(delay, 2.0);
+  EXPECT_GT(WrittenAt(shots.back()), openedAt);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/CloneMap.h"
+#include "engine/core/Ref.h"
 #include "support/SceneFixture.h"
 
 using engine::Behaviour;
@@ -106,6 +106,30 @@ TEST_F(LifecycleTest, SixtyFramesOfRealTimeGiveFiftyPhysicsSteps) {
   EXPECT_EQ(steps, 5);
 }
 
+TEST_F(LifecycleTest, ASceneMakesOneOfEachSystemOnFirstAskAndStepsOnlyTheSteppedOnes) {
+  struct Kept : engine::SceneSystem {
+    explicit Kept(Scene& scene) : madeFor(&scene) {}
+    Scene* madeFor;
+  };
+  struct Stepped : engine::SteppedSystem {
+    void FixedStep(float stepSeconds) override {
+      ++steps;
+      lastStep = stepSeconds;
+    }
+    int steps = 0;
+    float lastStep = 0;
+  };
+  SceneFixture fixture;
+  Scene& scene = fixture.scene();
+  Kept& kept = scene.System<Kept>();
+  EXPECT_EQ(kept.madeFor, &scene);
+  EXPECT_EQ(&scene.System<Kept>(), &kept);
+  const Stepped& stepped = scene.System<Stepped>();
+  fixture.Frames(60);
+  EXPECT_EQ(stepped.steps, 50);
+  EXPECT_FLOAT_EQ(stepped.lastStep, 0.02f);
+}
+
 TEST_F(LifecycleTest, ActivatingLaterRunsCreationStepThenStartBeforeFirstTick) {
   GameObject* hidden = nullptr;
   SceneFixture fixture([&](Scene& scene) {
@@ -170,14 +194,8 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRunsItsCreationStepBeforeReturn
 TEST_F(LifecycleTest, CopiedReferencesIntoTheTemplatePointAtTheCopy) {
   class Linked : public Behaviour<Linked> {
    public:
-    Probe* part = nullptr;
-    GameObject* outside = nullptr;
-
-   private:
-    void OnCloned(const engine::CloneMap& map) override {
-      part = map.Map(part);
-      outside = map.Map(outside);
-    }
+    engine::Ref<Probe> part{this};
+    engine::Ref<GameObject> outside{this};
   };
   GameObject* prefab = nullptr;
   GameObject* elsewhere = nullptr;

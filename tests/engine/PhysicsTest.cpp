@@ -600,6 +600,23 @@ TEST_F(PhysicsCameraTest, ScreenPointsCountFromTheBottomLeftAndRoundTripThroughT
   }
 }
 
+TEST_F(PhysicsCameraTest, ALensShiftSlidesThePictureAndItsRaysAlongWithoutTurningTheCamera) {
+  GameObject& eye = fixture.scene().CreateObject("Camera");
+  auto& camera = eye.AddComponent<Camera>();
+  camera.lensShift = {0.5f, -0.25f};
+  // The point straight ahead shows a quarter of the width right of the centre, an eighth of the
+  // height below it.
+  const Vector3 ahead = camera.WorldToScreenPoint({0, 0, 10});
+  EXPECT_NEAR(ahead.x, 270 + 135, 1e-2f);
+  EXPECT_NEAR(ahead.y, 480 - 120, 1e-2f);
+  EXPECT_NEAR(camera.ScreenPointToRay({405, 360}).direction.Normalized().z, 1, 1e-5f);
+  for (const Vector2 pixel : {Vector2{0, 0}, Vector2{540, 960}, Vector2{100, 800}}) {
+    const Vector3 back = camera.WorldToScreenPoint(camera.ScreenPointToRay(pixel).GetPoint(25));
+    EXPECT_NEAR(back.x, pixel.x, 1e-2f);
+    EXPECT_NEAR(back.y, pixel.y, 1e-2f);
+  }
+}
+
 TEST_F(PhysicsCameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   Scene& scene = fixture.scene();
   scene.CreateObject("Untagged").AddComponent<Camera>();

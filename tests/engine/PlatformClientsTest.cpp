@@ -13,8 +13,8 @@
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/platform/RecordingUrlOpener.h"
-#include "engine/platform/SqliteAnalyticsOutbox.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/SqliteAnalyticsOutbox.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,10 +22,10 @@
 #include <vector>
 
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/SqliteAnalyticsOutbox.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
-#include "engine/platform/StorePath.h"
+#include "engine/platform/sqlite/SqliteAnalyticsOutbox.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
+#include "engine/platform/sqlite/StorePath.h"
 #include "support/PreparedProcess.h"
 #include "support/SliceRunnerProcess.h"
 
@@ -139,6 +140,35 @@ TEST_P(SettingsStoreContract, SetsSeveralValuesInTheirOrder) {
   EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}, {"LEVEL", 0}, {"MUSIC", 1}}));
 }
 
+TEST_P(SettingsStoreContract, ABatchHoldsItsWritesBackUntilItCommitsThemInOne) {
+  store_->SetInt("KEPT", 1);
+  {
+    SettingsStore::Batch batch(*store_);
+    store_->SetInt("WEAPON_PROGRESS", 100);
+    store_->SetInt("WEAPON_LEVEL", 1);
+    {
+      SettingsStore::Batch joined(*store_);
+      store_->SetInt("WEAPON_PROGRESS", 0);
+      joined.Commit();
+    }
+    EXPECT_EQ(store_->GetInt("WEAPON_LEVEL"), 1) << "read back as written";
+    EXPECT_EQ(store_->GetInt("WEAPON_PROGRESS", 7), 0);
+    EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}})) << "nothing committed while the batch is open";
+    batch.Commit();
+  }
+  EXPECT_EQ(store_->Entries(), (Entries{{"KEPT", 1}, {"WEAPON_LEVEL", 1}, {"WEAPON_PROGRESS", 0}}));
+}
+
+TEST_P(SettingsStoreContract, ABatchGoneWithoutCommittingDropsItsWrites) {
+  {
+    SettingsStore::Batch batch(*store_);
+    store_->SetInt("LEVEL", 3);
+  }
+  EXPECT_EQ(store_->GetInt("LEVEL", 42), 42);
+  store_->SetInt("LEVEL", 4);
+  EXPECT_EQ(store_->Entries(), (Entries{{"LEVEL", 4}})) << "later writes are committed at once again";
+}
+
 TEST_P(SettingsStoreContract, ListsEntriesSortedByKeyBytes) {
   const Entries written{{"b", 1}, {"\xC3\xA9", 2}, {"aa", 3}, {"B", 4}, {"_x", 5}, {"a", 6}};
   for (const auto& [key, value] : written) store_->SetInt(key, value);
@@ -229,18 +259,7 @@ TEST(SqliteSettingsStore, MovesADamagedFileAsideIntactAndStartsAnEmptyStore) {
          file.seekp(2 * 4096);
          file << std::string(4096, 'x');
        }},
-      {"another program's database",
-       [](const fs::path& path) {
-         WriteStoreWithManyKeys(path);
-         MarkAs(path, 0x1234567u);
-       }},
-      {"an unmarked database with tables",
-       [](const fs::path& path) {
-         WriteStoreWithManyKeys(path);
-         MarkAs(path, 0u);
-       }},
-      {"a file too short for a database header",
-       [](const fs::path& path) { WriteFile(path, "SQLite"); }},
+      {"a file too short for a database header", [](const fs::path& path) { WriteFile(path, "SQLite"); }},
   };
   for (const DamageCase& damageCase : cases) {
     SCOPED_TRACE(damageCase.name);
@@ -262,6 +281,10 @@ TEST(SqliteSettingsStore, MovesADamagedFileAsideIntactAndStartsAnEmptyStore) {
       const std::string movedName = damaged.front() + name.substr(std::string("progress.db").size());
       ASSERT_EQ(after.count(movedName), 1u) << name << " was not moved to " << movedName;
       EXPECT_TRUE(after.at(movedName) == bytes) << movedName << " differs from the original";
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+      EXPECT_EQ(after.count(damaged.front() + suffix), before.count(std::string("progress.db") + suffix))
+          << "the check of the damaged file left a " << suffix << " beside it";
     }
     EXPECT_EQ(store->Entries(), Entries{});
     store->SetInt("LEVEL", 2);
@@ -310,6 +333,54 @@ TEST(SqliteSettingsStore, RefusesAPlaceWhoseFolderIsAFile) {
   WriteFile(folder.Path() / "file", "a plain file");
   ExpectStoreError(folder.Path() / "file" / "progress.db");
   EXPECT_EQ(ReadFile(folder.Path() / "file"), "a plain file");
+}
+
+// A valid database that is not the game's, or a store of a newer game, is refused: nothing is
+// moved, changed or added beside it, even while another program writes in it.
+TEST(SqliteSettingsStore, RefusesAnotherProgramsDatabaseOrANewerStoreAndLeavesItAsItWas) {
+  const std::vector<DamageCase> cases{
+      {"another program's database",
+       [](const fs::path& path) {
+         WriteStoreWithManyKeys(path);
+         MarkAs(path, 0x1234567u);
+       }},
+      {"an unmarked database with tables",
+       [](const fs::path& path) {
+         WriteStoreWithManyKeys(path);
+         MarkAs(path, 0u);
+       }},
+      {"a store of a newer game",
+       [](const fs::path& path) {
+         WriteStoreWithManyKeys(path);
+         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+         file.seekp(60);  // the user version, big-endian
+         file.write("\0\0\0\x02", 4);
+       }},
+  };
+  for (const DamageCase& refused : cases) {
+    SCOPED_TRACE(refused.name);
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "progress.db";
+    refused.damage(path);
+    const auto before = Snapshot(folder.Path());
+    ExpectStoreError(path);
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
+}
+
+TEST(SqliteSettingsStore, LeavesADatabaseThatAnotherProgramWritesInTheMiddleOfATransaction) {
+  const TempFolder folder;
+  const fs::path path = folder.Path() / "progress.db";
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  const auto run = [&](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr); };
+  ASSERT_EQ(run("CREATE TABLE notes(text TEXT); BEGIN IMMEDIATE; INSERT INTO notes VALUES('half done');"),
+            SQLITE_OK);
+  ExpectStoreError(path);
+  EXPECT_EQ(run("COMMIT"), SQLITE_OK) << sqlite3_errmsg(other);
+  sqlite3_close(other);
+  EXPECT_TRUE(DamagedNames(folder.Path()).empty());
+  EXPECT_FALSE(fs::exists(path.string() + "-wal"));
 }
 
 // Refused with an error that names the path, and nothing said on diagnostics.

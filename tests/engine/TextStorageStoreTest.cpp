@@ -46,6 +46,9 @@ TEST(TextSettingsStore, ReportsADamagedOrForeignValueKeepsItAsideAndStartsEmpty)
       {"a line without a value", "slice-runner settings 1\nLEVEL\n"},
       {"a broken escape", "slice-runner settings 1\nLE%4 3\n"},
       {"an empty value", ""},
+      {"a NUL before the header", std::string("\0slice-runner settings 1\nLEVEL 3\n", 33)},
+      {"right lines, then a NUL and a tail",
+       std::string("slice-runner settings 1\nLEVEL 3\n\0LEVEL 9\n", 41)},
   };
   for (const DamagedValue& damaged : cases) {
     SCOPED_TRACE(damaged.name);

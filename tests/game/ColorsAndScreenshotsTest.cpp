@@ -241,7 +241,9 @@ TEST(SimpleScreenshoterTest, AHeadlessRunSaysWhyNothingWasSavedAndWritesNoFile) 
   headless.PressK();
   const std::string errors = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(errors, "screenshot screenshot_7-4_9-5-3.png not saved: no frame to capture in a headless run\n");
+  EXPECT_EQ(
+      errors,
+      "slice-runner: screenshot screenshot_7-4_9-5-3.png not saved: no frame to capture in a headless run\n");
   EXPECT_FALSE(std::filesystem::exists(name));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -213,6 +214,56 @@ TEST(GameManagerWeaponTest, AFullBarGivesTheNextWeaponEmptiesTheBarUnderTheNewMa
   EXPECT_EQ(flow.Stored(PrefsKeys::WEAPON_LEVEL), 2);
   EXPECT_EQ(level.takeProgress->MaxProgress(), 300);
   EXPECT_EQ(level.notificationText->text(), "Saw");
+}
+
+// What the store has committed, of the two values an unlock changes, each time the new weapon
+// comes out in the middle of the unlock.
+class CommittedWeaponProbe : public engine::Behaviour<CommittedWeaponProbe> {
+ public:
+  const engine::SettingsStore* store = nullptr;
+  std::vector<Entries> seen;
+
+ private:
+  void OnEnable() override {
+    Entries weapon;
+    for (const auto& entry : store->Entries()) {
+      if (entry.first == PrefsKeys::WEAPON_LEVEL || entry.first == PrefsKeys::WEAPON_PROGRESS)
+        weapon.push_back(entry);
+    }
+    seen.push_back(weapon);
+  }
+};
+
+// A kill in the middle of an unlock keeps the old weapon or the new one with its empty bar.
+TEST(GameManagerWeaponTest, TheNewWeaponAndItsEmptyBarAreCommittedTogether) {
+  FlowFixture flow(With(kReturningPlayer, PrefsKeys::WEAPON_PROGRESS, 99));
+  auto& probe = flow.objects().weapons[1]->gameObject().AddComponent<CommittedWeaponProbe>();
+  probe.store = &flow.store();
+
+  flow.objects().takeProgress->AddProgress();
+
+  const Entries filled{{"WEAPON_LEVEL", 0}, {"WEAPON_PROGRESS", 100}};
+  EXPECT_EQ(probe.seen, std::vector<Entries>{filled}) << "nothing of the unlock is committed while it runs";
+  EXPECT_EQ(flow.Stored(PrefsKeys::WEAPON_LEVEL), 1);
+  EXPECT_EQ(flow.Stored(PrefsKeys::WEAPON_PROGRESS), 0);
+}
+
+// Such a kill, between the slice that filled the bar and the unlock, leaves the bar full.
+TEST(GameManagerWeaponTest, ABarThatStartsFullGivesTheNextWeaponAtTheFirstSlice) {
+  for (const int saved : {100, 150}) {
+    SCOPED_TRACE(saved);
+    FlowFixture flow(With(kReturningPlayer, PrefsKeys::WEAPON_PROGRESS, saved));
+    const testing_support::FlowObjects& level = flow.objects();
+    ASSERT_EQ(level.takeProgress->Progress(), 100);
+
+    level.takeProgress->AddProgress();
+
+    EXPECT_EQ(flow.Stored(PrefsKeys::WEAPON_LEVEL), 1);
+    EXPECT_EQ(flow.Stored(PrefsKeys::WEAPON_PROGRESS), 0);
+    EXPECT_EQ(level.takeProgress->MaxProgress(), 200);
+    EXPECT_EQ(level.notificationText->text(), "Axe");
+    EXPECT_TRUE(level.weapons[1]->gameObject().activeSelf());
+  }
 }
 
 struct FibonachiCase {

@@ -205,6 +205,7 @@ TEST(GateTest, ACopiedGateLabelsAndColoursItsOwnPartsAndDestroyRemovesIt) {
   auto* gate = copy.GetComponent<SizeGate>();
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(&gate->_typeText->gameObject().transform().parent()->gameObject(), &copy);
+  EXPECT_EQ(&gate->_valueText->gameObject().transform().parent()->gameObject(), &copy);
   EXPECT_EQ(gate->_typeText->text(), "Add Height");
   EXPECT_EQ(&gate->gateTrigger->gameObject().transform().parent()->gameObject(), &copy);
   EXPECT_EQ(PanelColor(*gate), (Color{1, 0, 0, 0.3f}));

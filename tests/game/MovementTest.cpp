@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vector3;
 
-constexpr float kFingerY = 1000;
 constexpr double kStep = 0.02;
 constexpr float kMaxX = 2.0f;
 
@@ -41,8 +41,12 @@ constexpr float kMaxX = 2.0f;
 // callback so the test can call it back like the camera move would.
 class SteeringScene {
  public:
-  SteeringScene() : application_(MakeServices(), 7) {
-    screen_.Resize(1170, 2532);
+  // The window's shape and how its canvas scales; the level scene's keeps all of its 1080 x 1920
+  // reference canvas in view (Expand).
+  explicit SteeringScene(int width = 1170, int height = 2532,
+                         engine::ScreenMatchMode match = engine::ScreenMatchMode::MatchWidthOrHeight)
+      : match_(match), fingerY_(static_cast<float>(height) / 2), application_(MakeServices(), 7) {
+    screen_.Resize(width, height);
     application_.AddScene([this](Scene& scene) { Build(scene); });
     application_.LoadSceneNow(0);
   }
@@ -55,8 +59,8 @@ class SteeringScene {
   float x() const { return mover_->transform().position().x; }
   float z() const { return mover_->transform().position().z; }
 
-  void Press(int finger, float fingerX) { Events().PointerDown(finger, {fingerX, kFingerY}); }
-  void Drag(int finger, float fingerX) { Events().PointerMove(finger, {fingerX, kFingerY}); }
+  void Press(int finger, float fingerX) { Events().PointerDown(finger, {fingerX, fingerY_}); }
+  void Drag(int finger, float fingerX) { Events().PointerMove(finger, {fingerX, fingerY_}); }
   void Release(int finger) { Events().PointerUp(finger, Events().pointer(finger)->position); }
   void Ticks(int count) {
     for (int i = 0; i < count; ++i) application_.Tick(kStep);
@@ -93,6 +97,7 @@ class SteeringScene {
     GameObject& canvas = engine::CreateUIObject(scene, "Canvas");
     auto& screens = scene.CreateObject("ScreensManager").AddComponent<ScreensManager>();
     screens.canvas = &canvas.AddComponent<engine::Canvas>();
+    screens.canvas->SetScreenMatchMode(match_);
     GameObject& area = engine::CreateUIObject(scene, "PlayArea", &canvas.transform());
     auto* layout = area.GetComponent<engine::RectTransform>();
     layout->SetAnchorMin({0, 0});
@@ -108,6 +113,8 @@ class SteeringScene {
     mover_->StopMove(StopMoveType::AwakeAnim);
   }
 
+  engine::ScreenMatchMode match_;
+  float fingerY_;
   engine::MemorySettingsStore store_;
   engine::Screen screen_;
   engine::Application application_;
@@ -235,6 +242,52 @@ TEST(MoveControllerTest, EachDragPlacesTheRunnerByTheFingersTravelSinceTheAnchor
       << "back off the edge once the finger re-enters the band";
   scene.Drag(0, 0);
   EXPECT_EQ(scene.x(), -kMaxX);
+}
+
+struct WindowShape {
+  const char* name;
+  int width;
+  int height;
+  // Whether a drag from the centre to the edge reached the road's edge with the canvas's width.
+  bool canvasReaches;
+
+  friend void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
+};
+
+class NarrowWindowSteeringTest : public testing::TestWithParam<WindowShape> {};
+
+TEST_P(NarrowWindowSteeringTest, FromAPressAtTheCentreADragToEitherEdgeReachesTheRoadsEdge) {
+  const WindowShape& shape = GetParam();
+  SteeringScene scene(shape.width, shape.height, engine::ScreenMatchMode::Expand);
+  const float centre = static_cast<float>(shape.width) / 2;
+  scene.StartRunning(centre);
+  const float width = scene.canvasWidth();
+  ASSERT_EQ(Steered(0, centre, 0, width) <= -kMaxX, shape.canvasReaches) << "the canvas alone";
+
+  scene.Drag(0, 0);
+  EXPECT_EQ(scene.x(), -kMaxX);
+  scene.Drag(0, static_cast<float>(shape.width));
+  EXPECT_EQ(scene.x(), kMaxX);
+  // Where the canvas reaches the edges, steering is exactly what it always was.
+  if (!shape.canvasReaches) return;
+  scene.Drag(0, centre + 95);
+  EXPECT_EQ(scene.x(), Steered(0, centre, centre + 95, width));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NarrowWindowSteeringTest,
+    testing::Values(WindowShape{"Narrowest", 300, 500, false}, WindowShape{"SmallPhone", 320, 568, false},
+                    WindowShape{"JustTooNarrow", 383, 700, false}, WindowShape{"WideEnough", 384, 683, true},
+                    WindowShape{"Phone", 412, 915, true}, WindowShape{"Portrait", 540, 960, true},
+                    WindowShape{"Landscape", 1366, 768, true},
+                    WindowShape{"PhoneOnItsSide", 844, 390, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoveControllerTest, TheUsualPortraitWindowSteersAsEver) {
+  SteeringScene scene(540, 960, engine::ScreenMatchMode::Expand);
+  scene.StartRunning(270);
+  scene.Drag(0, 365);
+  EXPECT_NEAR(scene.x(), 0.9896f, 1e-4f) << "95 pixels at 540 wide";
 }
 
 TEST(MoveControllerTest, LiftingTheLastFingerStopsAtOnceAndTheNextPressReanchorsWithoutAJump) {

@@ -529,6 +529,30 @@ TEST(PlayerContactTest, RunningIntoAnIngredientSlicesIt) {
   EXPECT_TRUE(scene.ends.empty());
 }
 
+// A sliced ingredient keeps its collider until it goes, 2 seconds later.
+TEST(PlayerContactTest, ASlicedIngredientCountsOnceWhenTheRunnerSteersOffAndBackOnIt) {
+  RunnerScene scene;
+  Ingredient& ingredient = scene.PlaceIngredient(1, 3);
+  scene.RunUntil([&] { return ingredient.IsSliced(); });
+  ASSERT_TRUE(ingredient.IsSliced());
+  scene.mover().StopMove(StopMoveType::FingerUp);
+
+  for (int pass = 0; pass < 2; ++pass) {
+    scene.mover().SetMovePosX(1.5f);
+    scene.Frames(3);
+    scene.mover().SetMovePosX(0);
+    scene.Frames(3);
+  }
+
+  EXPECT_FALSE(ingredient.gameObject().isDestroying()) << "the runner touched it while it was still there";
+  EXPECT_EQ(scene.bar().Progress(), 1);
+  EXPECT_FLOAT_EQ(scene.combo().Progress(), 0.05f);
+  EXPECT_EQ(scene.coins(), "1");
+  EXPECT_EQ(scene.comboCount(), "1") << "the combo goes on";
+  EXPECT_EQ(scene.HitVolumes().size(), 1u);
+  EXPECT_EQ(scene.HitAmplitudes().size(), 1u);
+}
+
 // The road is solid, for the bricks that fall on it; the runner's trigger passes through it as
 // through a trigger.
 TEST(PlayerContactTest, AContactOfAnyOtherTagChangesNothingAndDoesNotHoldTheRunnerUp) {

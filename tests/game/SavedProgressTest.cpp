@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/StoreError.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "game/managers/PrefsKeys.h"
 #include "game/managers/SavedProgress.h"
 #include "support/SliceRunnerProcess.h"

@@ -128,21 +128,32 @@ TEST(TakeProgressTest, EachSliceAddsOnePointAndOnlyTheFillingSliceReportsFull) {
   EXPECT_FLOAT_EQ(scene.fill(), 1.0f);
 }
 
-TEST(TakeProgressTest, AFullBarIgnoresSlicesWithoutChangePulseOrReport) {
-  BarScene scene;
-  scene.Init(0, 100);
-  scene.bar().SetProgress(100, 100);
-  EXPECT_EQ(scene.fullCount, 0);
-  scene.stored.clear();
-  scene.RestPulse();
+// A bar can start full: a saved value at or above the maximum, which a kill in the middle of an
+// unlock may leave. Its first slice reports full, so the owner's unlock still comes.
+TEST(TakeProgressTest, ASliceOnABarThatIsFullAlreadyReportsFullWithoutChangingIt) {
+  struct Case {
+    const char* name;
+    int stored;
+    bool setFullLater;
+  };
+  for (const Case c : {Case{"StoredAtTheMaximum", 100, false}, Case{"StoredAboveIt", 150, false},
+                       Case{"SetFullAfterInit", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    BarScene scene;
+    scene.Init(c.stored, 100);
+    if (c.setFullLater) scene.bar().SetProgress(100, 100);
+    EXPECT_EQ(scene.fullCount, 0) << "neither Init nor SetProgress reports full";
+    scene.stored.clear();
+    scene.RestPulse();
 
-  scene.bar().AddProgress();
+    scene.bar().AddProgress();
 
-  EXPECT_EQ(scene.bar().Progress(), 100);
-  EXPECT_EQ(scene.text(), "100/100");
-  EXPECT_TRUE(scene.stored.empty());
-  EXPECT_EQ(scene.pulse(), ShortScaleAnimType::None);
-  EXPECT_EQ(scene.fullCount, 0);
+    EXPECT_EQ(scene.fullCount, 1);
+    EXPECT_EQ(scene.bar().Progress(), 100);
+    EXPECT_EQ(scene.text(), "100/100");
+    EXPECT_TRUE(scene.stored.empty()) << "the value did not change";
+    EXPECT_EQ(scene.pulse(), ShortScaleAnimType::Add);
+  }
 }
 
 // The game manager answers a full bar with a new, larger maximum and an empty bar, within

@@ -40,8 +40,9 @@ function chromiumOnPath() {
   throw new Error("no chromium on PATH: install Debian's chromium package");
 }
 
-// Headless Chromium drawing WebGL 2 in software (SwiftShader), with a fresh profile of its own.
-export async function launchBrowser(extraArgs = []) {
+// Headless Chromium drawing WebGL 2 in software (SwiftShader), with a fresh profile of its own;
+// with blockPopups, a page may open a tab only on the user's gesture, as in a real browser.
+export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
   // As a phone's browser: sound starts only with the player's touch, click or key.
   const args = ["--headless=new", "--autoplay-policy=document-user-activation-required", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -50,6 +51,7 @@ export async function launchBrowser(extraArgs = []) {
                 ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
+                                          ignoreDefaultArgs: blockPopups ? ["--disable-popup-blocking"] : [],
                                           defaultViewport: null, protocolTimeout: 30000});
   // A page closed while its service worker attaches leaves a reply to that session, which no
   // longer exists, for puppeteer to take as the reply to the browser's next request: a new page
@@ -71,14 +73,9 @@ export async function launchBrowser(extraArgs = []) {
   return browser;
 }
 
-// Runs fn(...args) in the page and returns its (awaited) value, through the DevTools protocol
-// without a user gesture: the page gets no activation that a player's touch would not give it.
+// Runs fn(...args) in the page and returns its (awaited) value, as readPage reads an expression.
 export async function read(page, fn, ...args) {
-  page.protocol ??= await page.createCDPSession();
-  const {result, exceptionDetails} = await page.protocol.send("Runtime.evaluate", {
-    expression: `(${fn})(...${JSON.stringify(args)})`, userGesture: false, awaitPromise: true, returnByValue: true});
-  if (exceptionDetails) throw new Error("in the page: " + (exceptionDetails.exception?.description ?? exceptionDetails.text));
-  return result.value;
+  return readPage(page, `(${fn})(...${JSON.stringify(args)})`);
 }
 
 // A page of the size of a phone in portrait that takes touches, its console kept for failures.
@@ -139,4 +136,25 @@ export function siteInBrowser() {
     shared.server?.close();
   });
   return shared;
+}
+
+// Reads the page through CDP's Runtime.evaluate without a user gesture, as a script of the page
+// itself would run: puppeteer's own evaluate grants one, which would hide a page that needs it.
+export async function readPage(page, expression) {
+  page.cdp ??= await page.createCDPSession();
+  const {result, exceptionDetails} = await page.cdp.send("Runtime.evaluate", {
+    expression, userGesture: false, returnByValue: true, awaitPromise: true});
+  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
+export async function quietReport(page) {
+  return JSON.parse(await readPage(page, "window.sliceRunner.report()"));
+}
+
+// A finger put down and lifted at a point of the page, as CDP touch events.
+export async function tap(page, x, y) {
+  page.cdp ??= await page.createCDPSession();
+  await page.cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
+  await page.cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
 }

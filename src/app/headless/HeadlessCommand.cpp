@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessCommand.h"
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -9,9 +10,9 @@
 #include "app/SeenOptions.h"
 #include "app/headless/HeadlessRun.h"
 #include "app/headless/ReportFile.h"
-#include "app/play/Script.h"
 #include "app/headless/Summary.h"
-#include "engine/platform/SqliteSettingsStore.h"
+#include "app/play/Script.h"
+#include "engine/platform/sqlite/SqliteSettingsStore.h"
 #include "scene/LevelScene.h"
 
 namespace app {
@@ -33,15 +34,36 @@ bool ReadReportOption(std::span<const std::string_view> arguments, std::size_t& 
   return true;
 }
 
+// "--report -" is the standard output, as for most programs.
+std::optional<ReportFile> ReportFileOf(const HeadlessOptions& options) {
+  if (!options.reportPath || *options.reportPath == "-") return std::nullopt;
+  return ReportFile(*options.reportPath);
+}
+
 // Returns what went wrong, or an empty string.
-std::string WriteReportTo(const HeadlessRun& run, const HeadlessOptions& options, std::ostream& out) {
-  if (!options.reportPath) {
+std::string WriteReportTo(const HeadlessRun& run, std::optional<ReportFile>& file, std::ostream& out) {
+  if (!file) {
     run.WriteReport(out);
     return {};
   }
   std::ostringstream report;
   run.WriteReport(report);
-  return WriteReportFile(*options.reportPath, report.view());
+  return file->Write(report.str());
+}
+
+HeadlessSettings SettingsOf(const PlayOptions& play) {
+  HeadlessSettings settings;
+  settings.seed = play.seed;
+  settings.width = play.width;
+  settings.height = play.height;
+  settings.autopilotLevels = play.autopilotLevels();
+  settings.maxSeconds = play.maxSeconds.value_or(kDefaultMaxSeconds);
+  return settings;
+}
+
+int ReportNotWritten(const std::string& error, std::ostream& err) {
+  err << "slice-runner: --headless: the report is not written: " << error << '\n';
+  return kExitFailure;
 }
 
 }  // namespace
@@ -66,29 +88,27 @@ HeadlessOptions ParseHeadlessOptions(std::span<const std::string_view> arguments
 int RunHeadlessCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const HeadlessOptions options = ParseHeadlessOptions(arguments);
   const std::filesystem::path storePath = StorePathOrDefault(options.play.storePath);
-  if (options.reportPath) RefuseReportOntoStore(*options.reportPath, storePath);
-  HeadlessSettings settings;
-  settings.seed = options.play.seed;
-  settings.width = options.play.width;
-  settings.height = options.play.height;
-  settings.autopilotLevels = options.play.autopilotLevels();
-  settings.maxSeconds = options.play.maxSeconds.value_or(kDefaultMaxSeconds);
+  std::optional<ReportFile> reportFile = ReportFileOf(options);
+  if (reportFile) RefuseReportOntoStore(*options.reportPath, storePath);
+  HeadlessSettings settings = SettingsOf(options.play);
   try {
     settings.script = LoadPlayScript(options.play);
   } catch (const ScriptError& error) {
     err << error.what() << '\n';
     return kExitUsage;
   }
-  const auto store = engine::SqliteSettingsStore::Open(storePath, err);
+  if (reportFile) {
+    if (const std::string error = reportFile->Prepare(); !error.empty()) return ReportNotWritten(error, err);
+  }
+  const auto store = engine::SqliteSettingsStore::Open(storePath, err, engine::StoreLock::Kind::Game);
   HeadlessRun run(*store, std::move(settings), scene::BuildLevelScene);
   run.Run();
   if (options.summary) {
     WriteSummary(run, out);
     return kExitSuccess;
   }
-  if (const std::string error = WriteReportTo(run, options, out); !error.empty()) {
-    err << "slice-runner: --headless: the report is not written: " << error << '\n';
-    return kExitFailure;
+  if (const std::string error = WriteReportTo(run, reportFile, out); !error.empty()) {
+    return ReportNotWritten(error, err);
   }
   return kExitSuccess;
 }

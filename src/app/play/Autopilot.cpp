@@ -20,10 +20,11 @@ namespace app {
 namespace {
 
 constexpr int kFinger = 0;
-// A person's pauses: to see the intro, to put the finger down, to read the end screen.
+// A person's pauses: to see the intro, to put the finger down, to read the end screen (long
+// enough for the win screen to count its coins up and play its jingle).
 constexpr double kLookSeconds = 0.5;
 constexpr double kReactSeconds = 0.3;
-constexpr double kReadSeconds = 1.0;
+constexpr double kReadSeconds = 2.0;
 // A press that has not started the run by then is tried again.
 constexpr double kStartPatienceSeconds = 2.0;
 // The steering rule of the play area: finger travel over the canvas width times this.
@@ -190,8 +191,9 @@ void Autopilot::Steer(const LevelView& view) {
   const float wanted = WantedX(view, runner.x, runner.z);
   const float step = kLateralSpeed * static_cast<float>(kFixedFrameSeconds);
   const float next = runner.x + std::clamp(wanted - runner.x, -step, step);
-  const float fingerX =
-      anchorFingerX_ + (next - anchorRunnerX_) * screens->canvasSizeX / kTravelPerCanvasWidth;
+  const float width =
+      game::MoveController::SteeringWidth(screens->canvasSizeX, static_cast<float>(touches_->windowWidth()));
+  const float fingerX = anchorFingerX_ + (next - anchorRunnerX_) * width / kTravelPerCanvasWidth;
   const engine::Vector2 target{std::clamp(fingerX, 0.0f, static_cast<float>(touches_->windowWidth())),
                                finger_.y};
   if (target == finger_) return;

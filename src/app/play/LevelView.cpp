@@ -63,15 +63,15 @@ struct NamedScreen {
 
 template <class T>
 NamedScreen Named(const T* screen, const char* name) {
-  return {screen, name, screen ? screen->levelText : nullptr};
+  return {screen, name, screen ? screen->levelText.get() : nullptr};
 }
 
 std::array<NamedScreen, 6> ScreensOf(const game::ScreensManager& screens) {
-  return {Named(screens.awakeBossScreen, "AwakeBossScreen"),
-          Named(screens.mainMenuScreen, "MainMenuScreen"),
-          Named(screens.gamePlayScreen, "GamePlayScreen"),
-          Named(screens.gameWinScreen, "GameWinScreen"),
-          Named(screens.gameOverScreen, "GameOverScreen"),
+  return {Named(screens.awakeBossScreen.get(), "AwakeBossScreen"),
+          Named(screens.mainMenuScreen.get(), "MainMenuScreen"),
+          Named(screens.gamePlayScreen.get(), "GamePlayScreen"),
+          Named(screens.gameWinScreen.get(), "GameWinScreen"),
+          Named(screens.gameOverScreen.get(), "GameOverScreen"),
           NamedScreen{screens.settingsScreen, "SettingsScreen", nullptr}};
 }
 
@@ -160,12 +160,12 @@ void LevelView::ReadPlacedItems(engine::GameObject& generator) {
 }
 
 bool LevelView::RunnerMoved() const {
-  const game::Player* player = gameManager_ ? gameManager_->_player : nullptr;
+  const game::Player* player = gameManager_ ? gameManager_->_player.get() : nullptr;
   return player && player->transform().position().z > startZ_ + kMovedEpsilon;
 }
 
 bool LevelView::PastFinish() const {
-  const game::Player* player = gameManager_ ? gameManager_->_player : nullptr;
+  const game::Player* player = gameManager_ ? gameManager_->_player.get() : nullptr;
   return player && finishZ_ && player->transform().position().z >= *finishZ_;
 }
 

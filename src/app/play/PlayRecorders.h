@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/play/HapticCounter.h"
 #include "app/play/Report.h"
 #include "app/play/SoundCounter.h"
 #include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
 
 namespace app {
 
@@ -11,7 +11,7 @@ namespace app {
 // (or instead of) playing and sending them.
 struct PlayRecorders {
   SoundCounter audio;
-  engine::RecordingHaptics haptics;
+  HapticCounter haptics;
   engine::RecordingAnalytics analytics;
 
   PlayRecords Records(engine::SettingsStore& store) const { return {&store, &analytics, &haptics, &audio}; }

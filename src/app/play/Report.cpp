@@ -1,18 +1,17 @@
 #include "app/play/Report.h"
 
-#include <array>
 #include <map>
 #include <ostream>
 #include <variant>
 
 #include "app/JsonWriter.h"
 #include "app/play/Autopilot.h"
+#include "app/play/HapticCounter.h"
 #include "app/play/LevelView.h"
 #include "app/play/SoundCounter.h"
 #include "app/play/UiElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PrefsKeys.h"
 #include "game/managers/SavedProgress.h"
@@ -52,7 +51,7 @@ const char* StatusName(engine::ProgressionStatus status) {
 
 void WriteMeters(JsonWriter& json, const LevelView& level) {
   const game::GameManager* manager = level.gameManager();
-  const game::Combo* combo = manager ? manager->_combo : nullptr;
+  const game::Combo* combo = manager ? manager->_combo.get() : nullptr;
   if (!combo) {
     json.Key("coins").Null().Key("combo").Null().Key("comboProgress").Null().Key("fire").Null();
     return;
@@ -65,11 +64,11 @@ void WriteMeters(JsonWriter& json, const LevelView& level) {
 
 void WriteWeapon(JsonWriter& json, const game::GameManager* manager, engine::SettingsStore& store) {
   json.Field("weaponLevel", game::SavedProgress(store).WeaponLevel());
-  const game::Player* player = manager ? manager->_player : nullptr;
+  const game::Player* player = manager ? manager->_player.get() : nullptr;
   const game::Weapon* weapon = player ? player->CurrentWeapon() : nullptr;
   json.Key("weaponName");
   weapon ? json.Value(weapon->Name()) : json.Null();
-  const game::TakeProgress* bar = manager ? manager->_takeProgress : nullptr;
+  const game::TakeProgress* bar = manager ? manager->_takeProgress.get() : nullptr;
   json.Key("weaponProgress");
   bar ? json.Value(bar->Progress()) : json.Null();
   json.Key("weaponMax");
@@ -77,7 +76,7 @@ void WriteWeapon(JsonWriter& json, const game::GameManager* manager, engine::Set
 }
 
 void WritePlayer(JsonWriter& json, const game::GameManager* manager) {
-  const game::Player* player = manager ? manager->_player : nullptr;
+  const game::Player* player = manager ? manager->_player.get() : nullptr;
   json.Key("player");
   if (!player) {
     json.Null();
@@ -115,19 +114,15 @@ void WriteAnalytics(JsonWriter& json, const engine::RecordingAnalytics& analytic
   json.EndArray();
 }
 
-void WriteHaptics(JsonWriter& json, const engine::RecordingHaptics& haptics) {
-  std::array<int, 5> counts{};
-  for (const engine::HapticCall& call : haptics.calls()) {
-    const auto* preset = std::get_if<engine::HapticPreset>(&call);
-    ++counts[preset ? static_cast<std::size_t>(*preset) : 4];
-  }
+void WriteHaptics(JsonWriter& json, const HapticCounter& haptics) {
+  using engine::HapticPreset;
   json.Key("haptics")
       .BeginObject()
-      .Field("HeavyImpact", counts[static_cast<std::size_t>(engine::HapticPreset::HeavyImpact)])
-      .Field("SoftImpact", counts[static_cast<std::size_t>(engine::HapticPreset::SoftImpact)])
-      .Field("Success", counts[static_cast<std::size_t>(engine::HapticPreset::Success)])
-      .Field("Failure", counts[static_cast<std::size_t>(engine::HapticPreset::Failure)])
-      .Field("Constant", counts[4])
+      .Field("HeavyImpact", haptics.presets(HapticPreset::HeavyImpact))
+      .Field("SoftImpact", haptics.presets(HapticPreset::SoftImpact))
+      .Field("Success", haptics.presets(HapticPreset::Success))
+      .Field("Failure", haptics.presets(HapticPreset::Failure))
+      .Field("Constant", haptics.constant())
       .EndObject();
 }
 

@@ -6,12 +6,12 @@
 
 namespace engine {
 class RecordingAnalytics;
-class RecordingHaptics;
 class SettingsStore;
 }  // namespace engine
 
 namespace app {
 
+class HapticCounter;
 class LevelView;
 class SoundCounter;
 struct LevelResult;
@@ -21,7 +21,7 @@ struct UiElement;
 struct PlayRecords {
   engine::SettingsStore* store = nullptr;
   const engine::RecordingAnalytics* analytics = nullptr;
-  const engine::RecordingHaptics* haptics = nullptr;
+  const HapticCounter* haptics = nullptr;
   const SoundCounter* sounds = nullptr;
 };
 

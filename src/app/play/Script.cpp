@@ -17,8 +17,8 @@ namespace {
 using Tokens = std::vector<std::string_view>;
 
 // The buttons a script may name, as the level scene names their objects.
-constexpr std::array<std::string_view, 9> kButtonNames{"start",  "settings",   "restart", "next", "music",
-                                                       "sounds", "vibrations", "reset",   "close"};
+constexpr std::array<std::string_view, 10> kButtonNames{
+    "start", "settings", "restart", "next", "music", "sounds", "vibrations", "reset", "close", "privacy"};
 
 // Bounds the line that a message can quote.
 constexpr std::size_t kMaxLineBytes = 4096;

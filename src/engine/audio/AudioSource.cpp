@@ -29,6 +29,4 @@ void AudioSource::OnDisable() {
 }
 
 // A copy of a playing source is silent until it is played itself.
-void AudioSource::OnCloned(const CloneMap&) { started_ = false; }
-
 }  // namespace engine

@@ -9,6 +9,11 @@ namespace engine {
 // unscaled time, so a paused game (time scale 0) does not hold a sound forever.
 class AudioSource : public Behaviour<AudioSource> {
  public:
+  AudioSource() = default;
+  // A copy has the clip and settings of its original but has not started playing.
+  AudioSource(const AudioSource& other)
+      : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop) {}
+
   const AudioClip* clip = nullptr;
   float volume = 1;
   bool loop = false;
@@ -21,7 +26,6 @@ class AudioSource : public Behaviour<AudioSource> {
 
  private:
   void OnDisable() override;
-  void OnCloned(const CloneMap&) override;
 
   bool started_ = false;
   double startedAt_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <cstddef>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -39,5 +41,28 @@ void Component::StopCoroutine(RoutineHandle& handle) {
 void DeliverTriggerEnter(Component& receiver, Collider& other) { receiver.OnTriggerEnter(other); }
 
 void Component::StopAllCoroutines() { scene().routines().StopAllOf(*this); }
+
+RefLink::RefLink(Component& owner) : next_(owner.firstRef_) {
+  const std::ptrdiff_t offset = reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(&owner);
+  owner.firstRef_ = static_cast<std::int32_t>(offset);
+}
+
+void Component::RemapRefs(const CloneMap& map) {
+  for (std::int32_t at = firstRef_; at != 0;) {
+    RefLink& link = *reinterpret_cast<RefLink*>(reinterpret_cast<char*>(this) + at);
+    if (link.kind_) link.kind_->remap(link, map);
+    at = link.next_;
+  }
+}
+
+std::vector<const GameObject*> Component::LinkedObjects() const {
+  std::vector<const GameObject*> objects;
+  for (std::int32_t at = firstRef_; at != 0;) {
+    const RefLink& link = *reinterpret_cast<const RefLink*>(reinterpret_cast<const char*>(this) + at);
+    if (link.kind_) link.kind_->objects(link, objects);
+    at = link.next_;
+  }
+  return objects;
+}
 
 }  // namespace engine

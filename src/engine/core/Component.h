@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Routine.h"
 
 namespace engine {
 
 class CloneMap;
+class Component;
 class Collider;
 class GameObject;
 class Random;
@@ -17,6 +19,35 @@ class Scene;
 class Services;
 class Time;
 class Transform;
+
+// What every Ref (engine/core/Ref.h) is to its component: one link of a chain through the
+// component's refs, kept as offsets from the component so that a member-by-member copy of the
+// component carries the chain over to the copy. Only a member of its owner may be one.
+class RefLink {
+ public:
+  // What a link of one type does: point a copy's link into the copy, and tell the objects it
+  // points at (null for an empty link).
+  struct Kind {
+    void (*remap)(RefLink& link, const CloneMap& map);
+    void (*objects)(const RefLink& link, std::vector<const GameObject*>& into);
+  };
+
+ protected:
+  explicit RefLink(Component& owner);
+  RefLink(const RefLink&) = default;
+  RefLink& operator=(const RefLink&) = delete;
+  ~RefLink() = default;
+
+  // Set when the link is first pointed somewhere, where the target's type is complete.
+  void SetKind(const Kind& kind) { kind_ = &kind; }
+
+ private:
+  friend class Component;
+
+  // Of the next link from the component; 0 ends the chain.
+  std::int32_t next_;
+  const Kind* kind_ = nullptr;
+};
 
 // Base of every behaviour. The engine calls the hooks at its fixed moments (see Scene);
 // a derived class overrides the ones it needs, in any access section. Only components that
@@ -50,10 +81,13 @@ class Component {
   void StopCoroutine(RoutineHandle& handle);
   void StopAllCoroutines();
 
+  // The objects of the parts its links (Ref, RefList) point at, null for an empty one.
+  std::vector<const GameObject*> LinkedObjects() const;
+
  protected:
   Component() = default;
-  // A copy carries the settings of its original, never its place in a running scene.
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  // A copy carries the settings and links of its original, never its place in a running scene.
+  Component(const Component& other) : enabled_(other.enabled_), firstRef_(other.firstRef_) {}
 
  private:
   friend class Scene;
@@ -62,14 +96,13 @@ class Component {
   template <class D, class B>
   friend class Behaviour;
   friend void DeliverTriggerEnter(Component& receiver, Collider& other);
+  friend class RefLink;
 
   enum TickKind : std::uint8_t { kFixedTick = 0, kFrameTick = 1, kLateTick = 2 };
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   // The ticks the concrete class is known, at compile time, to leave alone.
   virtual std::uint8_t KnownNoTick() const { return 0; }
-  // Lets a copy point at the copies of objects inside the copied tree instead of the originals.
-  virtual void OnCloned(const CloneMap&) {}
 
   virtual void Awake() {}
   virtual void Start() {}
@@ -82,6 +115,8 @@ class Component {
   virtual void OnTriggerEnter(Collider&) {}
 
   bool Ticks(TickKind kind) const { return (noTick_ & (1u << kind)) == 0; }
+  // Points the copy's links at the copies of the parts inside the copied tree.
+  void RemapRefs(const CloneMap& map);
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -90,6 +125,8 @@ class Component {
   bool registered_ = false;
   std::uint8_t noTick_ = 0;
   std::array<std::int32_t, 3> tickSlots_{-1, -1, -1};
+  // Of the first RefLink from the component; 0 for none.
+  std::int32_t firstRef_ = 0;
 };
 
 // Hands a trigger contact to one component: the physics world's way to the private hook.

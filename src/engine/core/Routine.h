@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// The coroutine library's names as the routines use them: C++20's, in std; the browser's C++
+// library keeps them in std::experimental, which its <coroutine> (cmake/web-compat) adds here.
+namespace coroutines {
+using namespace std;
+}  // namespace coroutines
+
 // What a suspended routine waits for; the scheduler turns it into a wake-up time.
 struct RoutineWait {
   enum class Clock { NextFrame, GameTime, RealTime };
@@ -24,12 +30,12 @@ class Routine {
     std::exception_ptr exception;
 
     Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coroutines::suspend_always initial_suspend() noexcept { return {}; }
+    coroutines::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { exception = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coroutines::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -69,7 +69,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
   GameObject& placed = *copy;
   Transform& target = parent ? *parent : RootTransform();
   target.AdoptChild(std::move(copy));
-  map.ForEachCopiedComponent([&map](Component& component) { component.OnCloned(map); });
+  map.ForEachCopiedComponent([&map](Component& component) { component.RemapRefs(map); });
   RefreshActivation(placed);
   return placed;
 }
@@ -82,7 +82,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, Ve
   Transform& target = parent ? *parent : RootTransform();
   target.AdoptChild(std::move(copy));
   placed.transform_.SetPositionAndRotation(position, rotation);
-  map.ForEachCopiedComponent([&map](Component& component) { component.OnCloned(map); });
+  map.ForEachCopiedComponent([&map](Component& component) { component.RemapRefs(map); });
   RefreshActivation(placed);
   return placed;
 }
@@ -205,7 +205,7 @@ void Scene::FixedStep() {
   FlushStarts();
   fixedUpdates_.ForEach([](Component& component) { component.FixedUpdate(); });
   const float step = time().fixedDeltaTime();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(step);
+  for (std::size_t i = 0; i < stepped_.size(); ++i) stepped_[i]->FixedStep(step);
 }
 
 void Scene::UpdateStep() {

@@ -67,26 +67,15 @@ class Scene {
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
 
-  template <class T, class... Args>
-  T& AddSystem(Args&&... args) {
-    auto system = std::make_unique<T>(std::forward<Args>(args)...);
-    T& added = *system;
-    systems_.push_back({&typeid(T), std::move(system)});
-    return added;
-  }
-  // Asked for on hot paths (every collider and renderer that is enabled asks for its world):
-  // the exact type is found by its type record, a base class by a cast. A final class has no
-  // other type to be found as, so one that is missing is not searched for again.
+  // The scene's one T, never null: made on first ask (from the scene, where T takes one) and kept
+  // until the scene goes. Found by its exact type. Asked for on hot paths (every collider and
+  // renderer that is enabled asks for its world), so a short scan of the few the scene has.
   template <class T>
-  T* GetSystem() const {
+  T& System() {
     for (const SystemEntry& entry : systems_) {
-      if (entry.type == &typeid(T)) return static_cast<T*>(entry.system.get());
+      if (entry.type == &typeid(T)) return static_cast<T&>(*entry.system);
     }
-    if constexpr (std::is_final_v<T>) return nullptr;
-    for (const SystemEntry& entry : systems_) {
-      if (auto* found = dynamic_cast<T*>(entry.system.get())) return found;
-    }
-    return nullptr;
+    return MakeSystem<T>();
   }
 
   std::size_t TickingCount() const { return updates_.size(); }
@@ -120,6 +109,19 @@ class Scene {
   void FreeDestroyed(const std::vector<GameObject*>& doomed);
   void Teardown();
   static GameObject* FindBelow(const GameObject& object, std::string_view name);
+  template <class T>
+  T& MakeSystem() {
+    std::unique_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, Scene&>) {
+      made = std::make_unique<T>(*this);
+    } else {
+      made = std::make_unique<T>();
+    }
+    T& system = *made;
+    if constexpr (std::is_base_of_v<SteppedSystem, T>) stepped_.push_back(&system);
+    systems_.push_back({&typeid(T), std::move(made)});
+    return system;
+  }
 
   struct DelayedDestroy {
     GameObject* object;
@@ -134,6 +136,7 @@ class Scene {
     std::unique_ptr<SceneSystem> system;
   };
   std::vector<SystemEntry> systems_;
+  std::vector<SteppedSystem*> stepped_;
   RoutineScheduler routines_;
   TickList fixedUpdates_{Component::kFixedTick};
   TickList updates_{Component::kFrameTick};

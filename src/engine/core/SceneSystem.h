@@ -2,11 +2,17 @@
 
 namespace engine {
 
-// A per-scene service stepped by the frame loop (the physics world is one): it runs after
-// every FixedUpdate of a physics step and delivers what the step produced.
+// What a scene keeps one of for its parts (the physics world, the canvases, the cameras, ...):
+// made the first time it is asked for (Scene::System) and kept until the scene goes.
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+};
+
+// A scene system the frame loop steps (the physics world): after every FixedUpdate of a physics
+// step, to deliver what the step produced.
+class SteppedSystem : public SceneSystem {
+ public:
   virtual void FixedStep(float stepSeconds) = 0;
 };
 

@@ -9,10 +9,7 @@
 
 namespace engine {
 
-PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
-  if (PhysicsWorld* world = scene.GetSystem<PhysicsWorld>()) return *world;
-  return scene.AddSystem<PhysicsWorld>();
-}
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) { return scene.System<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<physics_detail::WorldImpl>()) {}
 

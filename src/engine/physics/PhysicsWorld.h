@@ -51,7 +51,7 @@ namespace physics_detail {
 class WorldImpl;
 }
 
-class PhysicsWorld final : public SceneSystem {
+class PhysicsWorld final : public SteppedSystem {
  public:
   static constexpr Vector3 kGravity{0, -9.81f, 0};
 

@@ -2,12 +2,12 @@
 
 namespace engine {
 
-int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
+int MemorySettingsStore::ReadInt(std::string_view key, int defaultValue) const {
   const auto found = values_.find(key);
   return found == values_.end() ? defaultValue : found->second;
 }
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) {
+void MemorySettingsStore::WriteInt(std::string_view key, int value) {
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(std::string(key), value);
@@ -16,8 +16,8 @@ void MemorySettingsStore::SetInt(std::string_view key, int value) {
   }
 }
 
-void MemorySettingsStore::SetInts(std::span<const std::pair<std::string_view, int>> values) {
-  for (const auto& [key, value] : values) SetInt(key, value);
+void MemorySettingsStore::WriteInts(std::span<const std::pair<std::string_view, int>> values) {
+  for (const auto& [key, value] : values) WriteInt(key, value);
 }
 
 std::vector<std::pair<std::string, int>> MemorySettingsStore::Entries() const {

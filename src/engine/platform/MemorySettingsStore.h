@@ -10,12 +10,13 @@ namespace engine {
 // Settings that live only as long as the process: for tests and runs without a file.
 class MemorySettingsStore final : public SettingsStore {
  public:
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  void SetInt(std::string_view key, int value) override;
-  void SetInts(std::span<const std::pair<std::string_view, int>> values) override;
   std::vector<std::pair<std::string, int>> Entries() const override;
 
  private:
+  int ReadInt(std::string_view key, int defaultValue) const override;
+  void WriteInt(std::string_view key, int value) override;
+  void WriteInts(std::span<const std::pair<std::string_view, int>> values) override;
+
   std::map<std::string, int, std::less<>> values_;
 };
 

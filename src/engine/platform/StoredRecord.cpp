@@ -15,9 +15,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// What is wrong with a stored value, or nothing when every line is right.
-std::optional<std::string> Fault(const std::vector<std::string>& lines, const std::string& header,
-                                 const StoredRecord::LineCheck& check) {
+// What is wrong with a stored value, or nothing when every line is right. The game never writes a
+// NUL, and text after one would be dropped by anything that reads the value as a C string.
+std::optional<std::string> Fault(const std::string& value, const std::vector<std::string>& lines,
+                                 const std::string& header, const StoredRecord::LineCheck& check) {
+  if (const std::size_t nul = value.find('\0'); nul != std::string::npos) {
+    return "it holds a NUL character at byte " + std::to_string(nul + 1);
+  }
   if (lines.empty() || lines.front() != header) return "it does not start with '" + header + "'";
   for (std::size_t i = 1; i < lines.size(); ++i) {
     std::string problem = check(lines[i]);
@@ -35,7 +39,7 @@ std::vector<std::string> StoredRecord::Load(const LineCheck& check) {
   const std::optional<std::string> value = storage_->Get(key_);
   if (!value) return {};
   std::vector<std::string> lines = SplitLines(*value);
-  if (const auto fault = Fault(lines, header_, check)) {
+  if (const auto fault = Fault(*value, lines, header_, check)) {
     PutAside(*value, *fault);
     return {};
   }

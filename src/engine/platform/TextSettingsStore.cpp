@@ -82,19 +82,19 @@ TextSettingsStore::TextSettingsStore(TextStorage& storage, std::ostream& diagnos
   }
 }
 
-int TextSettingsStore::GetInt(std::string_view key, int defaultValue) const {
+int TextSettingsStore::ReadInt(std::string_view key, int defaultValue) const {
   const auto found = values_.find(key);
   return found == values_.end() ? defaultValue : found->second;
 }
 
-void TextSettingsStore::SetInt(std::string_view key, int value) {
+void TextSettingsStore::WriteInt(std::string_view key, int value) {
   const std::pair<std::string_view, int> one{key, value};
-  SetInts({&one, 1});
+  WriteInts({&one, 1});
 }
 
 // The record is rewritten whole, so a batch is kept all or nothing; memory changes only once
 // the storage has taken it.
-void TextSettingsStore::SetInts(std::span<const std::pair<std::string_view, int>> values) {
+void TextSettingsStore::WriteInts(std::span<const std::pair<std::string_view, int>> values) {
   std::map<std::string, int, std::less<>> changed = values_;
   for (const auto& [key, value] : values) changed.insert_or_assign(std::string(key), value);
   std::vector<std::string> lines;

@@ -20,12 +20,13 @@ class TextSettingsStore final : public SettingsStore {
   // replaced (StoredRecord). diagnostics must outlive the store.
   TextSettingsStore(TextStorage& storage, std::ostream& diagnostics);
 
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  void SetInt(std::string_view key, int value) override;
-  void SetInts(std::span<const std::pair<std::string_view, int>> values) override;
   std::vector<std::pair<std::string, int>> Entries() const override;
 
  private:
+  int ReadInt(std::string_view key, int defaultValue) const override;
+  void WriteInt(std::string_view key, int value) override;
+  void WriteInts(std::span<const std::pair<std::string_view, int>> values) override;
+
   StoredRecord record_;
   std::map<std::string, int, std::less<>> values_;
 };

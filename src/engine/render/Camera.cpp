@@ -17,12 +17,7 @@ namespace {
 // The scene's enabled cameras, in the order they were enabled, so Camera::main needs no search.
 class CameraList final : public SceneSystem {
  public:
-  static CameraList& Of(Scene& scene) {
-    if (CameraList* list = scene.GetSystem<CameraList>()) return *list;
-    return scene.AddSystem<CameraList>();
-  }
-
-  void FixedStep(float) override {}
+  static CameraList& Of(Scene& scene) { return scene.System<CameraList>(); }
 
   std::vector<Camera*> cameras;
 };
@@ -39,8 +34,8 @@ float Camera::HalfHeightAtUnit() const { return std::tan(fieldOfView * 0.5f * Ma
 
 Ray Camera::ScreenPointToRay(Vector2 pixel) const {
   const float halfHeight = HalfHeightAtUnit();
-  const float x = (2 * pixel.x / pixelWidth() - 1) * halfHeight * aspect();
-  const float y = (2 * pixel.y / pixelHeight() - 1) * halfHeight;
+  const float x = (2 * pixel.x / pixelWidth() - 1 - lensShift.x) * halfHeight * aspect();
+  const float y = (2 * pixel.y / pixelHeight() - 1 - lensShift.y) * halfHeight;
   const Vector3 local{x, y, 1};
   const Vector3 direction = transform().rotation() * local;
   return Ray(transform().position() + direction * nearClipPlane, direction);
@@ -49,15 +44,13 @@ Ray Camera::ScreenPointToRay(Vector2 pixel) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
   const Vector3 local = Inverse(transform().rotation()) * (worldPoint - transform().position());
   const float halfHeight = HalfHeightAtUnit();
-  const float x = local.x / (local.z * halfHeight * aspect());
-  const float y = local.y / (local.z * halfHeight);
+  const float x = local.x / (local.z * halfHeight * aspect()) + lensShift.x;
+  const float y = local.y / (local.z * halfHeight) + lensShift.y;
   return {(x + 1) * 0.5f * pixelWidth(), (y + 1) * 0.5f * pixelHeight(), local.z};
 }
 
 Camera* Camera::main(Scene& scene) {
-  const CameraList* list = scene.GetSystem<CameraList>();
-  if (!list) return nullptr;
-  for (Camera* camera : list->cameras) {
+  for (Camera* camera : CameraList::Of(scene).cameras) {
     if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
   }
   return nullptr;

@@ -18,6 +18,9 @@ class Camera : public Behaviour<Camera> {
   float fieldOfView = 60;  // vertical, in degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  // Slides the picture across the screen without turning the camera, in halves of the screen's
+  // width and height (x to the right, y up), as a camera's lens shift does.
+  Vector2 lensShift;
 
   float pixelWidth() const;
   float pixelHeight() const;

@@ -5,19 +5,13 @@
 
 namespace engine {
 
-DebugDraw& DebugDraw::Of(Scene& scene) {
-  if (auto* debugDraw = scene.GetSystem<DebugDraw>()) return *debugDraw;
-  return scene.AddSystem<DebugDraw>();
-}
+DebugDraw& DebugDraw::Of(Scene& scene) { return scene.System<DebugDraw>(); }
 
 void DebugDraw::DrawLine(Scene& scene, Vector3 from, Vector3 to, Color color) {
   Of(scene).Add(scene.time().frameCount(), {from, to, color});
 }
 
-bool DebugDraw::IsShown(const Scene& scene) {
-  const auto* debugDraw = scene.GetSystem<DebugDraw>();
-  return debugDraw && debugDraw->shown_;
-}
+bool DebugDraw::IsShown(Scene& scene) { return Of(scene).shown_; }
 
 // A headless run never shows or clears the lines; dropping an earlier frame's keeps the list
 // from growing for the whole run.

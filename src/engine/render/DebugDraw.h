@@ -26,16 +26,13 @@ class DebugDraw final : public SceneSystem {
   static void DrawLine(Scene& scene, Vector3 from, Vector3 to, Color color);
   // Whether a debug view shows the lines: what is drawn only to be looked at (a diagnostic ray
   // cast every frame, say) can be skipped while nobody looks.
-  static bool IsShown(const Scene& scene);
+  static bool IsShown(Scene& scene);
   void SetShown(bool shown) { shown_ = shown; }
 
   const std::vector<DebugLine>& lines() const { return lines_; }
   void Clear() { lines_.clear(); }
 
  private:
-  // Lines change nothing on a physics step.
-  void FixedStep(float) override {}
-
   void Add(std::int64_t frame, DebugLine line);
 
   std::vector<DebugLine> lines_;

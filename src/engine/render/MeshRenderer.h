@@ -23,6 +23,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
   PrimitiveMesh mesh = PrimitiveMesh::Box;
   bool castShadow = true;
+  // Above 0, the radius of a soft round shadow under this renderer on the ground its parent stands
+  // on (the parent's origin): a prop or a post beside the road, which would otherwise float.
+  float groundShadowRadius = 0;
 
   // The material this renderer draws with, possibly shared with others; null draws the default.
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

@@ -8,10 +8,7 @@
 
 namespace engine {
 
-RenderRegistry& RenderRegistry::Of(Scene& scene) {
-  if (auto* registry = scene.GetSystem<RenderRegistry>()) return *registry;
-  return scene.AddSystem<RenderRegistry>();
-}
+RenderRegistry& RenderRegistry::Of(Scene& scene) { return scene.System<RenderRegistry>(); }
 
 template <class T>
 void RenderRegistry::Insert(std::vector<T*>& list, T& item) {

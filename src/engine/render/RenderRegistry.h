@@ -48,9 +48,6 @@ class RenderRegistry : public SceneSystem {
   void Remove(Animator& animator);
 
  private:
-  // Nothing to draw changes on a physics step.
-  void FixedStep(float) override {}
-
   template <class T>
   static void Insert(std::vector<T*>& list, T& item);
   template <class T>

@@ -42,8 +42,6 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 void Canvas::OnEnable() { CanvasRegistry::Of(scene()).Add(*this); }
 
-void Canvas::OnDisable() {
-  if (auto* registry = scene().GetSystem<CanvasRegistry>()) registry->Remove(*this);
-}
+void Canvas::OnDisable() { CanvasRegistry::Of(scene()).Remove(*this); }
 
 }  // namespace engine

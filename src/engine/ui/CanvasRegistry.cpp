@@ -7,10 +7,7 @@
 
 namespace engine {
 
-CanvasRegistry& CanvasRegistry::Of(Scene& scene) {
-  if (auto* registry = scene.GetSystem<CanvasRegistry>()) return *registry;
-  return scene.AddSystem<CanvasRegistry>();
-}
+CanvasRegistry& CanvasRegistry::Of(Scene& scene) { return scene.System<CanvasRegistry>(); }
 
 void CanvasRegistry::Add(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);

@@ -22,9 +22,6 @@ class CanvasRegistry : public SceneSystem {
   std::vector<Canvas*> RootCanvasesInDrawOrder() const;
 
  private:
-  // Canvases change nothing on a physics step.
-  void FixedStep(float) override {}
-
   std::vector<Canvas*> canvases_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/Scene.h"
@@ -55,10 +54,7 @@ void EventSystem::Send(const ObjectRef& target, Call&& call) {
   }
 }
 
-EventSystem& EventSystem::Of(Scene& scene) {
-  if (auto* events = scene.GetSystem<EventSystem>()) return *events;
-  return scene.AddSystem<EventSystem>(scene);
-}
+EventSystem& EventSystem::Of(Scene& scene) { return scene.System<EventSystem>(); }
 
 void EventSystem::PointerDown(int pointerId, Vector2 screenPixel) {
   PointerState& state = StateOf(pointerId);
@@ -139,7 +135,8 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
   std::erase_if(state.hovered, [](const ObjectRef& ref) { return !ref.valid(); });
   const std::vector<ObjectRef> before = std::exchange(state.hovered, now);
   auto contains = [](const std::vector<ObjectRef>& refs, const GameObject* object) {
-    return std::ranges::any_of(refs, [object](const ObjectRef& ref) { return ref.object == object; });
+    return std::any_of(refs.begin(), refs.end(),
+                       [object](const ObjectRef& ref) { return ref.object == object; });
   };
   PointerEventData& data = state.data;
   for (const ObjectRef& left : before) {
@@ -171,9 +168,10 @@ Graphic* EventSystem::RaycastTop(Vector2 screenPixel) const {
   const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*scene_);
   const Screen& screen = scene_->services().screen();
   // A control drawn smaller than a finger's target also takes the touches around it, unless what
-  // lies under them is a control itself or is drawn over it.
+  // lies under them is a control itself or is drawn over it. The topmost is drawn last.
   Graphic* grown = nullptr;
-  for (Graphic* graphic : std::views::reverse(graphics)) {
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    Graphic* graphic = *it;
     if (!TakesHits(*graphic)) continue;
     const Rect drawn = graphic->rectTransform()->ScreenRect();
     if (drawn.Contains(screenPixel)) return grown && !IsControl(*graphic) ? grown : graphic;

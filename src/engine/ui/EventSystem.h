@@ -73,9 +73,6 @@ class EventSystem : public SceneSystem {
     std::weak_ptr<const int> alive;
   };
 
-  // The UI changes nothing on a physics step.
-  void FixedStep(float) override {}
-
   // The first object from the hit upward with an active handler of the kind.
   template <class Handler>
   static ObjectRef FindTarget(GameObject* hit);

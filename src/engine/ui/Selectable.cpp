@@ -1,6 +1,5 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -88,15 +87,10 @@ void Selectable::OnDisable() {
   DoStateTransition(SelectionState::Normal, true);
 }
 
-void Selectable::OnCloned(const CloneMap& map) { targetGraphic_ = map.Map(targetGraphic_); }
-
 void Selectable::RefreshState() {
   if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
 }
 
-bool Selectable::HasSelection() const {
-  const EventSystem* events = scene().GetSystem<EventSystem>();
-  return events && events->selected() == this;
-}
+bool Selectable::HasSelection() const { return EventSystem::Of(scene()).selected() == this; }
 
 }  // namespace engine

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/core/RuntimeState.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Graphic;
 class RectTransform;
 
 // The visual states of a selectable, strongest first when several apply:
@@ -59,7 +60,6 @@ class Selectable : public Component,
   // A derived class overriding these calls them first.
   void OnEnable() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   friend class CanvasGroup;
@@ -76,7 +76,7 @@ class Selectable : public Component,
 
   bool interactable_ = true;
   ColorBlock colors_;
-  Graphic* targetGraphic_ = nullptr;
+  Ref<Graphic> targetGraphic_{this};
   RuntimeState<PointerFlags> pointer_;
 };
 

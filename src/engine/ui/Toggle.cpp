@@ -1,6 +1,5 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -29,11 +28,6 @@ void Toggle::OnPointerClick(PointerEventData&) {
 void Toggle::OnEnable() {
   Selectable::OnEnable();
   ShowValue(true);
-}
-
-void Toggle::OnCloned(const CloneMap& map) {
-  Selectable::OnCloned(map);
-  graphic_ = map.Map(graphic_);
 }
 
 void Toggle::ShowValue(bool instant) {

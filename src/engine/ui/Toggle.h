@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -27,13 +28,12 @@ class Toggle : public Behaviour<Toggle, Selectable>, public IPointerClickHandler
 
  protected:
   void OnEnable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   void ShowValue(bool instant);
 
   bool isOn_ = false;
-  Graphic* graphic_ = nullptr;
+  Ref<Graphic> graphic_{this};
 };
 
 }  // namespace engine

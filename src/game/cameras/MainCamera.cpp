@@ -151,12 +151,9 @@ void MainCamera::DrawRoadRay() const {
 }
 
 std::optional<engine::Vector3> MainCamera::RoadHit(engine::Ray& ray) const {
-  // No world yet means no collider to hit.
-  engine::PhysicsWorld* physics = scene().GetSystem<engine::PhysicsWorld>();
-  if (!physics) return std::nullopt;
   ray = _camera->ScreenPointToRay({_camera->pixelWidth() / 2, _camera->pixelHeight() / 2});
   engine::RaycastHit hit;
-  if (!physics->Raycast(ray, hit, engine::Mathf::Infinity)) return std::nullopt;
+  if (!engine::PhysicsWorld::Of(scene()).Raycast(ray, hit, engine::Mathf::Infinity)) return std::nullopt;
   if (!hit.collider->gameObject().CompareTag("Road")) return std::nullopt;
   return hit.point;
 }

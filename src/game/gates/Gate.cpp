@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -30,12 +29,6 @@ engine::Color ColorOf(GateColorType colorType) {
 void Gate::Start() {
   gateTrigger->_gate = this;
   ChangeMaterial();
-}
-
-void Gate::OnCloned(const engine::CloneMap& map) {
-  _typeText = map.Map(_typeText);
-  _valueText = map.Map(_valueText);
-  gateTrigger = map.Map(gateTrigger);
 }
 
 void Gate::ChangeMaterial() {

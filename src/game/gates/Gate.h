@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/gates/GateColorType.h"
 #include "game/gates/GateMoveType.h"
@@ -20,9 +21,9 @@ class GateTrigger;
 // through it untouched.
 class Gate : public engine::Behaviour<Gate> {
  public:
-  engine::Text* _typeText = nullptr;
-  engine::Text* _valueText = nullptr;
-  GateTrigger* gateTrigger = nullptr;
+  engine::Ref<engine::Text> _typeText{this};
+  engine::Ref<engine::Text> _valueText{this};
+  engine::Ref<GateTrigger> gateTrigger{this};
 
   GateMoveType MoveType() const { return _moveType; }
   void SetMoveType(GateMoveType moveType) { _moveType = moveType; }
@@ -38,7 +39,6 @@ class Gate : public engine::Behaviour<Gate> {
 
  protected:
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   GateMoveType _moveType = GateMoveType::None;

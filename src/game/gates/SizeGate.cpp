@@ -1,20 +1,14 @@
 #include "game/gates/SizeGate.h"
 
-#include <charconv>
 #include <cstdint>
 #include <stdexcept>
+
+#include "engine/core/FloatText.h"
 
 namespace game {
 
 namespace {
 constexpr float kCentimetresPerUnit = 10;
-
-// The shortest text that reads back as the same float, as the runtime prints it by default.
-std::string FloatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 }  // namespace
 
 void SizeGate::Start() {
@@ -40,7 +34,7 @@ std::string SizeGate::GetTypeText() const {
 
 std::string SizeGate::GetAddSizeText() const {
   const std::string sign = _addSize >= 0 ? "+" : "";
-  return sign + " " + FloatText(_addSize * kCentimetresPerUnit) + " cm";
+  return sign + " " + engine::ShortestText(_addSize * kCentimetresPerUnit) + " cm";
 }
 
 }  // namespace game

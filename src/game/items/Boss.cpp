@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,12 +19,6 @@ constexpr float kConfettiIntervalSeconds = 0.5f;
 }  // namespace
 
 void Boss::Awake() { bossTrigger->Init(*this); }
-
-void Boss::OnCloned(const engine::CloneMap& map) {
-  animator = map.Map(animator);
-  bossTrigger = map.Map(bossTrigger);
-  for (engine::ParticleSystem*& confetti : _confettiesList) confetti = map.Map(confetti);
-}
 
 void Boss::Init(engine::Color color, Callback onFight) {
   _onFight = std::move(onFight);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "game/items/Item.h"
@@ -23,10 +24,10 @@ class Boss : public engine::Behaviour<Boss, Item> {
  public:
   using Callback = std::function<void()>;
 
-  engine::Animator* animator = nullptr;
-  BossTrigger* bossTrigger = nullptr;
+  engine::Ref<engine::Animator> animator{this};
+  engine::Ref<BossTrigger> bossTrigger{this};
   // In firing order; each burst's object also carries an audio source with its sound.
-  std::vector<engine::ParticleSystem*> _confettiesList;
+  engine::RefList<engine::ParticleSystem> _confettiesList{this};
 
   // onFight is called at the boss's death.
   void Init(engine::Color color, Callback onFight);
@@ -39,7 +40,6 @@ class Boss : public engine::Behaviour<Boss, Item> {
  private:
   // Runs inside Instantiate, so a copy's body material exists before the generator colours it.
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   Callback _onFight;
 };

@@ -1,6 +1,5 @@
 #include "game/items/BossTrigger.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,7 +20,5 @@ void BossTrigger::Init(game::Boss& boss) {
 }
 
 void BossTrigger::SetColor(engine::Color color) { _material->color = color; }
-
-void BossTrigger::OnCloned(const engine::CloneMap& map) { _bossRenderer = map.Map(_bossRenderer); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Boss;
 // The boss's collider, tagged "Boss": leads the player to the boss and holds the body colour.
 class BossTrigger : public engine::Behaviour<BossTrigger> {
  public:
-  engine::MeshRenderer* _bossRenderer = nullptr;
+  engine::Ref<engine::MeshRenderer> _bossRenderer{this};
 
   // Takes the renderer's own material, so colouring this boss leaves every other one alone.
   void Init(game::Boss& boss);
@@ -23,8 +24,6 @@ class BossTrigger : public engine::Behaviour<BossTrigger> {
   game::Boss* Boss() const { return _boss; }
 
  private:
-  void OnCloned(const engine::CloneMap& map) override;
-
   game::Boss* _boss = nullptr;
   engine::Material* _material = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,20 +21,14 @@ void Ingredient::ActivateObject(int index) {
 }
 
 void Ingredient::Destroy() {
-  // The runner may touch a sliced ingredient again in the two seconds before it goes; its model
-  // is gone by then, and the slice is not played twice.
-  if (!_object) return;
+  // A second call finds the slice played already.
+  if (_isSliced) return;
+  _isSliced = true;
   _destroyParticelSystem->Play();
   scene().Destroy(*_object);
   _object = nullptr;
   // The burst plays out on the ingredient's own object before it goes.
   scene().Destroy(gameObject(), kRemovalDelaySeconds);
-}
-
-void Ingredient::OnCloned(const engine::CloneMap& map) {
-  _destroyParticelSystem = map.Map(_destroyParticelSystem);
-  _object = map.Map(_object);
-  for (engine::GameObject*& look : _objectsList) look = map.Map(look);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -55,17 +54,6 @@ void GameManager::Awake() {
 // the first-start values anyway.
 void GameManager::Start() { SavedProgress(services().store()).InitFirstStart(); }
 
-void GameManager::OnCloned(const engine::CloneMap& map) {
-  _cameraController = map.Map(_cameraController);
-  _player = map.Map(_player);
-  _moveController = map.Map(_moveController);
-  _itemsGenerator = map.Map(_itemsGenerator);
-  _road = map.Map(_road);
-  _combo = map.Map(_combo);
-  _takeProgress = map.Map(_takeProgress);
-  _epicNotificationAnim = map.Map(_epicNotificationAnim);
-}
-
 void GameManager::Init() {
   engine::GameObject* runner = &_player->gameObject();
   _awakeTarget = CameraTarget({10, 8, -7}, {25, -45, 0}, runner, 50, {0, 0, 0});
@@ -105,9 +93,13 @@ std::int32_t GameManager::Fibonachi(int index) {
   return engine::Mathf::ClampToInt32(current);
 }
 
+// The new weapon and its emptied bar are saved in one commit: a kill between the two writes
+// would keep either the old weapon with a full bar or the new one with the old bar's count.
 void GameManager::OnProgressFull() {
+  engine::SettingsStore::Batch unlock(services().store());
   _player->ChangeWeapon(true,
                         [this](WeaponChange weaponChange) { OnWeaponChanged(std::move(weaponChange)); });
+  unlock.Commit();
 }
 
 void GameManager::OnProgressChanged(std::int32_t progress) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/cameras/CameraTarget.h"
 #include "game/items/ItemsGeneratorBoss.h"
 #include "game/player/GameEndType.h"
@@ -31,14 +32,14 @@ class TakeProgress;
 // scene, so nothing of one level outlives it but the settings store.
 class GameManager : public engine::Behaviour<GameManager> {
  public:
-  MainCamera* _cameraController = nullptr;
-  Player* _player = nullptr;
-  MoveController* _moveController = nullptr;
-  ItemsGenerator* _itemsGenerator = nullptr;
-  Road* _road = nullptr;
-  Combo* _combo = nullptr;
-  TakeProgress* _takeProgress = nullptr;
-  EpicNotificationAnim* _epicNotificationAnim = nullptr;
+  engine::Ref<MainCamera> _cameraController{this};
+  engine::Ref<Player> _player{this};
+  engine::Ref<MoveController> _moveController{this};
+  engine::Ref<ItemsGenerator> _itemsGenerator{this};
+  engine::Ref<Road> _road{this};
+  engine::Ref<Combo> _combo{this};
+  engine::Ref<TakeProgress> _takeProgress{this};
+  engine::Ref<EpicNotificationAnim> _epicNotificationAnim{this};
 
   // The wiring; the level is complete and the intro on screen when it returns.
   void Init();
@@ -58,7 +59,6 @@ class GameManager : public engine::Behaviour<GameManager> {
  private:
   void Awake() override;
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   // Both ends of a run against a wall, before the win or the loss is told apart.
   void EndRun();

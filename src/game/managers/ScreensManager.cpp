@@ -1,6 +1,5 @@
 #include "game/managers/ScreensManager.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/managers/Global.h"
@@ -16,16 +15,6 @@ namespace game {
 void ScreensManager::Awake() { Global::screensManager = this; }
 
 void ScreensManager::Start() { CanvasSize(); }
-
-void ScreensManager::OnCloned(const engine::CloneMap& map) {
-  mainMenuScreen = map.Map(mainMenuScreen);
-  gamePlayScreen = map.Map(gamePlayScreen);
-  gameWinScreen = map.Map(gameWinScreen);
-  gameOverScreen = map.Map(gameOverScreen);
-  awakeBossScreen = map.Map(awakeBossScreen);
-  settingsScreen = map.Map(settingsScreen);
-  canvas = map.Map(canvas);
-}
 
 void ScreensManager::CanvasSize() {
   const engine::Rect size = canvas->GetComponent<engine::RectTransform>()->rect();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Canvas;
@@ -19,13 +20,13 @@ class SettingsScreen;
 // goes through their Show and Hide.
 class ScreensManager : public engine::Behaviour<ScreensManager> {
  public:
-  MainMenuScreen* mainMenuScreen = nullptr;
-  GamePlayScreen* gamePlayScreen = nullptr;
-  GameWinScreen* gameWinScreen = nullptr;
-  GameOverScreen* gameOverScreen = nullptr;
-  AwakeBossScreen* awakeBossScreen = nullptr;
-  SettingsScreen* settingsScreen = nullptr;
-  engine::Canvas* canvas = nullptr;
+  engine::Ref<MainMenuScreen> mainMenuScreen{this};
+  engine::Ref<GamePlayScreen> gamePlayScreen{this};
+  engine::Ref<GameWinScreen> gameWinScreen{this};
+  engine::Ref<GameOverScreen> gameOverScreen{this};
+  engine::Ref<AwakeBossScreen> awakeBossScreen{this};
+  engine::Ref<SettingsScreen> settingsScreen{this};
+  engine::Ref<engine::Canvas> canvas{this};
   // The canvas size in canvas units; the steering divides finger travel by the width.
   float canvasSizeX = 0;
   float canvasSizeY = 0;
@@ -37,7 +38,6 @@ class ScreensManager : public engine::Behaviour<ScreensManager> {
  private:
   void Awake() override;
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

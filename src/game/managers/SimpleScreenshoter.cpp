@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/ScreenCapture.h"
@@ -18,7 +17,8 @@ std::string SimpleScreenshoter::FileName(const std::string& prefix, const engine
 void SimpleScreenshoter::ScreenShot() {
   const std::string name = FileName(prefix, services().clock().Now());
   const engine::CaptureResult result = services().screenCapture().SaveFrame(name);
-  if (!result.saved) std::cerr << "screenshot " << name << " not saved: " << result.error << '\n';
+  if (!result.saved)
+    std::cerr << "slice-runner: screenshot " << name << " not saved: " << result.error << '\n';
 }
 
 void SimpleScreenshoter::Update() {
@@ -27,7 +27,5 @@ void SimpleScreenshoter::Update() {
   if (audioSource) audioSource->Play();
   ScreenShot();
 }
-
-void SimpleScreenshoter::OnCloned(const engine::CloneMap& map) { audioSource = map.Map(audioSource); }
 
 }  // namespace game

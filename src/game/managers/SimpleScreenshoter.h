@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Clock.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 class SimpleScreenshoter : public engine::Behaviour<SimpleScreenshoter> {
  public:
   std::string prefix = "screenshot";
-  engine::AudioSource* audioSource = nullptr;
+  engine::Ref<engine::AudioSource> audioSource{this};
 
   // Saves the current frame through the platform's screen capture.
   void ScreenShot();
@@ -23,7 +24,6 @@ class SimpleScreenshoter : public engine::Behaviour<SimpleScreenshoter> {
 
  private:
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/managers/SoundsManager.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Services.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/SettingsStore.h"
@@ -10,13 +9,6 @@
 namespace game {
 
 void SoundsManager::Awake() { Global::soundsManager = this; }
-
-void SoundsManager::OnCloned(const engine::CloneMap& map) {
-  soundsAudioSource = map.Map(soundsAudioSource);
-  bgMusicAudioSource = map.Map(bgMusicAudioSource);
-  buttonClickAudioSource = map.Map(buttonClickAudioSource);
-  hitAudioSource = map.Map(hitAudioSource);
-}
 
 bool SoundsManager::SoundsOn() const { return services().store().GetInt(PrefsKeys::SOUNDS) == 1; }
 

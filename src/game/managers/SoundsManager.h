@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -11,10 +12,10 @@ namespace game {
 // at every call, so a change takes effect with the next sound.
 class SoundsManager : public engine::Behaviour<SoundsManager> {
  public:
-  engine::AudioSource* soundsAudioSource = nullptr;
-  engine::AudioSource* bgMusicAudioSource = nullptr;
-  engine::AudioSource* buttonClickAudioSource = nullptr;
-  engine::AudioSource* hitAudioSource = nullptr;
+  engine::Ref<engine::AudioSource> soundsAudioSource{this};
+  engine::Ref<engine::AudioSource> bgMusicAudioSource{this};
+  engine::Ref<engine::AudioSource> buttonClickAudioSource{this};
+  engine::Ref<engine::AudioSource> hitAudioSource{this};
 
   const engine::AudioClip* wallGameOverSound = nullptr;
   const engine::AudioClip* wallHitSound = nullptr;
@@ -58,7 +59,6 @@ class SoundsManager : public engine::Behaviour<SoundsManager> {
 
  private:
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   bool SoundsOn() const;
   void PlayOn(engine::AudioSource* source, const engine::AudioClip* clip, float volume);

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -75,14 +74,6 @@ void Player::Init(Combo& combo, TakeProgress& takeProgress, MainCamera& cameraCo
   SetFire(false);
   _currentWeaponIndex = SavedProgress(services().store()).WeaponLevel();
   SetWeapon();
-}
-
-void Player::OnCloned(const engine::CloneMap& map) {
-  _rotationAnim = map.Map(_rotationAnim);
-  _fireParticelSystem = map.Map(_fireParticelSystem);
-  _gameOverParticelSystem = map.Map(_gameOverParticelSystem);
-  _hitParticelSystem = map.Map(_hitParticelSystem);
-  for (Weapon*& weapon : _weaponsList) weapon = map.Map(weapon);
 }
 
 void Player::SetFire(bool isFire) {
@@ -162,6 +153,9 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player::OnTriggerItem(Item& item) {
+  // Steering off a sliced ingredient and back on in the two seconds before it goes is no slice.
+  auto* ingredient = dynamic_cast<Ingredient*>(&item);
+  if (ingredient && ingredient->IsSliced()) return;
   if (_lastItemIndex + 1 == item.ItemIndex()) {
     _combo->AddCoinsCount(1);
     _combo->AddComboCount();
@@ -174,7 +168,7 @@ void Player::OnTriggerItem(Item& item) {
   const bool fire = _combo->ComboShowState() == ComboShowState::Fire;
   Global::vibrationsManager->PlayHitVibration(fire ? kFireHitAmplitude : _combo->Progress());
   Global::soundsManager->PlayHitSound(fire ? kFireHitVolume : _combo->Progress());
-  if (auto* ingredient = dynamic_cast<Ingredient*>(&item)) ingredient->Destroy();
+  if (ingredient) ingredient->Destroy();
 }
 
 void Player::OnTriggerBrick(BrickTrigger& brickTrigger) {

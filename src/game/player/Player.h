@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/player/GameEndType.h"
 #include "game/player/WeaponChange.h"
@@ -35,13 +36,13 @@ class Player : public engine::Behaviour<Player> {
   using LevelEndEvent = std::function<void(GameEndType)>;
   using WeaponChangeEvent = std::function<void(WeaponChange)>;
 
-  RotationAnim* _rotationAnim = nullptr;
+  engine::Ref<RotationAnim> _rotationAnim{this};
   // Its object is on only in fire mode.
-  engine::ParticleSystem* _fireParticelSystem = nullptr;
-  engine::ParticleSystem* _gameOverParticelSystem = nullptr;
-  engine::ParticleSystem* _hitParticelSystem = nullptr;
+  engine::Ref<engine::ParticleSystem> _fireParticelSystem{this};
+  engine::Ref<engine::ParticleSystem> _gameOverParticelSystem{this};
+  engine::Ref<engine::ParticleSystem> _hitParticelSystem{this};
   // In the order they are unlocked.
-  std::vector<Weapon*> _weaponsList;
+  engine::RefList<Weapon> _weaponsList{this};
 
   void Init(Combo& combo, TakeProgress& takeProgress, MainCamera& cameraController,
             LevelEndEvent levelEndEvent);
@@ -66,7 +67,6 @@ class Player : public engine::Behaviour<Player> {
  private:
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void OnTriggerBrick(BrickTrigger& brickTrigger);
   void OnTriggerFinish(const engine::GameObject& finish);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/platform/SettingsStore.h"
@@ -11,10 +10,6 @@
 namespace game {
 
 void EnvironmentController::Start() { ActivateEnvironment(); }
-
-void EnvironmentController::OnCloned(const engine::CloneMap& map) {
-  for (engine::GameObject*& environment : _environmentsList) environment = map.Map(environment);
-}
 
 void EnvironmentController::ActivateEnvironment() {
   const int count = static_cast<int>(_environmentsList.size());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -14,14 +15,13 @@ namespace game {
 // followed by one level without any.
 class EnvironmentController : public engine::Behaviour<EnvironmentController> {
  public:
-  std::vector<engine::GameObject*> _environmentsList;
+  engine::RefList<engine::GameObject> _environmentsList{this};
 
   void ActivateEnvironment();
 
  private:
   // Runs after every creation step of the scene, so after the level is generated.
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/ui/MoveController.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/core/Services.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/managers/Global.h"
 #include "game/managers/ScreensManager.h"
@@ -14,6 +17,11 @@ namespace {
 // A finger sweep across the whole canvas width moves the runner 11.25 world units.
 constexpr float kTravelPerCanvas = 7.5f;
 constexpr float kTravelBoost = 1.5f;
+// The runner's lateral band reaches this far either side of the road's centre.
+constexpr float kBandHalfWidth = 2.0f;
+// Canvas width per window pixel at which a drag from the window's centre to its edge, half its
+// width, moves the runner from the road's centre to the band's edge.
+constexpr float kEdgeReachWidthPerPixel = kTravelPerCanvas * kTravelBoost / (2 * kBandHalfWidth);
 }  // namespace
 
 void MoveController::Init(PlayerMover& playerMover, GameStartAction gameStartAction) {
@@ -57,8 +65,15 @@ void MoveController::OnDrag(engine::PointerEventData& eventData) {
   const float canvasSizeX = Global::screensManager->canvasSizeX;
   // Until the screens manager has measured its canvas there is no scale for the travel.
   if (canvasSizeX <= 0) return;
-  _playerMover->SetMovePosX(_movePosTemp +
-                            (_dragPosX - _downPosX) * kTravelPerCanvas / canvasSizeX * kTravelBoost);
+  const float width = SteeringWidth(canvasSizeX, static_cast<float>(services().screen().width));
+  _playerMover->SetMovePosX(_movePosTemp + (_dragPosX - _downPosX) * kTravelPerCanvas / width * kTravelBoost);
+}
+
+// The canvas keeps the finger's travel per world unit the same in pixels in every portrait
+// window, so below 384 pixels the road's edges would be out of the finger's reach.
+float MoveController::SteeringWidth(float canvasSizeX, float screenWidth) {
+  if (screenWidth <= 0) return canvasSizeX;
+  return std::min(canvasSizeX, screenWidth * kEdgeReachWidthPerPixel);
 }
 
 void MoveController::OnPointerUp(engine::PointerEventData&) {

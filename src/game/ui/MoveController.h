@@ -31,6 +31,10 @@ class MoveController : public engine::Behaviour<MoveController>,
   // Anchors the steering: finger travel from x moves the runner from where it is now.
   void Move(float x);
 
+  // The width the finger's travel is measured against: the canvas's, or less in a window too
+  // narrow for a drag from its centre to either edge to reach the road's edge with it.
+  static float SteeringWidth(float canvasSizeX, float screenWidth);
+
  private:
   // The start callback reads the press record when it runs, not at the press: the event
   // system updates that record in place while the finger moves.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -26,7 +25,5 @@ void Brick::Explode(engine::Vector3 explodePos) {
   body.SetIsKinematic(false);
   body.AddExplosionForce(kExplosionForce, explodePos, kExplosionRadius);
 }
-
-void Brick::OnCloned(const engine::CloneMap& map) { _brickTrigger = map.Map(_brickTrigger); }
 
 }  // namespace game

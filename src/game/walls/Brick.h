@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Wall;
 // The root of a brick template. Its collider, body and look sit on the trigger object below it.
 class Brick : public engine::Behaviour<Brick> {
  public:
-  BrickTrigger* _brickTrigger = nullptr;
+  engine::Ref<BrickTrigger> _brickTrigger{this};
 
   void Init(game::Wall& wall, std::shared_ptr<engine::Material> material);
   // Frees the brick and flings it away from explodePos; the runner no longer reacts to it.
@@ -25,8 +26,6 @@ class Brick : public engine::Behaviour<Brick> {
   game::Wall* Wall() const { return _wall; }
 
  private:
-  void OnCloned(const engine::CloneMap& map) override;
-
   game::Wall* _wall = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -74,10 +73,6 @@ void Wall::Explode(Brick& triggerBrick) {
   const engine::Vector3 touched = triggerBrick.transform().position();
   const engine::Vector3 centre{touched.x, touched.y, touched.z - kExplosionLead};
   for (Brick* brick : _bricksList) brick->Explode(centre);
-}
-
-void Wall::OnCloned(const engine::CloneMap& map) {
-  for (Brick*& brick : _bricksList) brick = map.Map(brick);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/anim/MoveType.h"
 #include "game/items/Item.h"
 #include "game/walls/WallType.h"
@@ -17,7 +18,7 @@ class Brick;
 class Wall : public engine::Behaviour<Wall, Item> {
  public:
   // Every brick of the wall in the order of creation; the scene data may list some of its own.
-  std::vector<Brick*> _bricksList;
+  engine::RefList<Brick> _bricksList{this};
 
   game::MoveType MoveType() const { return _moveType; }
   void SetMoveType(game::MoveType moveType) { _moveType = moveType; }
@@ -33,7 +34,6 @@ class Wall : public engine::Behaviour<Wall, Item> {
   void Explode(Brick& triggerBrick);
 
  private:
-  void OnCloned(const engine::CloneMap& map) override;
   void GenerateRow(int row);
 
   game::MoveType _moveType = game::MoveType::None;

@@ -1,6 +1,7 @@
 #include "scene/looks/BackdropLook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,51 @@ void Meadow(const Parts& parts, const GroundRect& area, const GroundRect& cover)
   AddGroundTiles(parts, MeadowSlab(area), {&cover, 1}, Paint::Meadow);
 }
 
+// Near the road, where only a level without a scenery sees it, the meadow is a mown lawn: stripes
+// along the road in two greens, each a tile of its own so no ground is drawn twice, with bushes
+// and flowers dotted about.
+constexpr float kStripeWidth = 3;
+constexpr float kStripeLift = 0.003f;
+
+void Lawn(const Parts& ring, const GroundRect& area, const GroundRect& road) {
+  std::vector<GroundRect> covers{road};
+  for (float side : {-1.0f, 1.0f}) {
+    for (float from = road.maxX + kStripeWidth; from + kStripeWidth <= area.maxX; from += 2 * kStripeWidth) {
+      const float a = side * from;
+      const float b = side * (from + kStripeWidth);
+      covers.push_back({std::min(a, b), std::max(a, b), area.minZ, area.maxZ});
+    }
+  }
+  AddGroundTiles(ring, MeadowSlab(area), covers, Paint::Lawn);
+  for (std::size_t i = 1; i < covers.size(); ++i) {
+    ring.Add("lawn stripe " + std::to_string(i),
+             GroundPart(covers[i], kBackdropGroundTop + kStripeLift, 0.05f), Paint::LawnStripe);
+  }
+}
+
+void Bushes(const Parts& ring, const GroundRect& area) {
+  constexpr Paint kFlowers[] = {Paint::UmbrellaWhite, Paint::BalloonYellow, Paint::Cheek};
+  int index = 0;
+  for (float z = area.minZ + 4; z < area.maxZ; z += 5.5f, ++index) {
+    const float side = index % 2 == 0 ? -1.0f : 1.0f;
+    const float x = side * (kRoadOuterHalfWidth + 2.5f + 2.2f * static_cast<float>(index % 4));
+    const Parts spot =
+        ring.Group("lawn spot " + std::to_string(index), {{x, kBackdropGroundTop, z}, {0, 37.0f * index, 0}});
+    if (index % 3 == 0) {
+      spot.Add("bush", Part{Mesh::Sphere, {0, 0.4f, 0}, {1.6f, 1.1f, 1.4f}}.Grounded(0.9f), Paint::Bush);
+      spot.Add("bush top", {Mesh::Sphere, {0.3f, 0.8f, 0.1f}, {0.9f, 0.7f, 0.9f}}, Paint::TreeLeavesLight);
+      continue;
+    }
+    for (int i = 0; i < 4; ++i) {
+      const float angle = 1.6f * static_cast<float>(i);
+      spot.Add(
+          "flower " + std::to_string(i),
+          Part{Mesh::Sphere, {0.55f * std::cos(angle), 0.15f, 0.55f * std::sin(angle)}, {0.38f, 0.3f, 0.38f}},
+          kFlowers[(index + i) % 3]);
+    }
+  }
+}
+
 // The middle rings, each round the one before it and the innermost round the road; returns what
 // they cover together.
 GroundRect MeadowRings(const Parts& backdrop, std::span<const float> sceneryHalfWidths, BackdropLook& look) {
@@ -38,8 +84,13 @@ GroundRect MeadowRings(const Parts& backdrop, std::span<const float> sceneryHalf
   for (float halfWidth : widths) {
     const Parts ring = backdrop.Group("meadow within " + std::to_string(static_cast<int>(halfWidth)));
     const GroundRect area = SceneryGround(halfWidth);
-    Meadow(ring, area, inside);
-    if (look.rings.empty()) look.groundUnderRoad = &AddGroundUnderRoad(ring, MeadowSlab(area), Paint::Meadow);
+    if (look.rings.empty()) {
+      Lawn(ring, area, inside);
+      Bushes(ring, area);
+      look.groundUnderRoad = &AddGroundUnderRoad(ring, MeadowSlab(area), Paint::Lawn);
+    } else {
+      Meadow(ring, area, inside);
+    }
     look.rings.push_back({halfWidth, &ring.root()});
     inside = area;
   }

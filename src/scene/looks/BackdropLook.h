@@ -12,7 +12,8 @@ namespace scene {
 
 // The ground under every level, from well behind the start to well beyond the boss, below every
 // scenery's own ground, with low hills along both sides that the fog turns into a hazy horizon.
-// It stays when no scenery is shown, so that level does not float in the sky.
+// It stays when no scenery is shown, so that level does not float in the sky, and is a mown lawn
+// with bushes and flowers near the road, which only that level sees.
 inline constexpr float kBackdropGroundTop = -0.5f;
 
 // Under a scenery's ground the meadow is never seen: its middle is laid as rings round the road,

@@ -32,7 +32,8 @@ void CheckeredStrip(const Parts& look) {
 
 void Post(const Parts& look, const char* name, float x) {
   const Parts post = look.Group(name, {{x, 0, 0}});
-  post.Add("pole", {Mesh::Cylinder, {0, kPostHeight / 2, 0}, {0.18f, kPostHeight, 0.18f}}, Paint::FinishPost);
+  post.Add("pole", Part{Mesh::Cylinder, {0, kPostHeight / 2, 0}, {0.18f, kPostHeight, 0.18f}}.Grounded(0.45f),
+           Paint::FinishPost);
   post.Add("foot", {Mesh::Cylinder, {0, 0.05f, 0}, {0.4f, 0.1f, 0.4f}}, Paint::Banner);
   const Paint balloons[] = {Paint::BalloonRed, Paint::BalloonBlue, Paint::BalloonYellow};
   const Vector3 offsets[] = {{-0.2f, 0.3f, 0}, {0.2f, 0.35f, 0.05f}, {0, 0.6f, -0.05f}};
@@ -71,6 +72,14 @@ void Stand(const Parts& look) {
 }
 
 }  // namespace
+
+engine::GameObject& BuildFinishLineLook(engine::Scene&, engine::GameObject& parent) {
+  const Parts look = Parts(parent).Group("finish line");
+  CheckeredStrip(look);
+  Post(look, "post left", -kPostX);
+  Post(look, "post right", kPostX);
+  return look.root();
+}
 
 engine::GameObject& BuildFinishLook(engine::Scene&, engine::GameObject& parent) {
   const Parts look = Parts(parent).Group("finish look");

@@ -12,6 +12,12 @@ inline constexpr int kTargetRingCount = 4;
 // Height of the target's centre above the road.
 inline constexpr float kTargetCentreHeight = 1.1f;
 
+// The finish line alone under parent, centred on z = 0 with the road top at y = 0: the checkered
+// strip across the road, its light ground the part "checker", and a post with balloons on each
+// side beyond the kerbs, so that the line can be seen from far down the road. Returns the look's
+// root.
+engine::GameObject& BuildFinishLineLook(engine::Scene& scene, engine::GameObject& parent);
+
 // The plain finish line under parent, centred on z = 0 with the road top at y = 0: a checkered
 // strip across the road, a post on each side beyond the kerbs and a banner arch between them.
 // Returns the look's root.

@@ -48,6 +48,7 @@ engine::GameObject& Parts::Add(std::string name, const Part& part,
       {ScaleFor(part.size.x, unit.x), ScaleFor(part.size.y, unit.y), ScaleFor(part.size.z, unit.z)});
   auto& renderer = object.AddComponent<engine::MeshRenderer>(part.mesh, std::move(material));
   renderer.castShadow = part.castShadow;
+  renderer.groundShadowRadius = part.groundShadowRadius;
   return object;
 }
 

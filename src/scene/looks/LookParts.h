@@ -35,12 +35,19 @@ struct Part {
   // Euler angles in degrees.
   engine::Vector3 turn;
   bool castShadow = true;
+  float groundShadowRadius = 0;
 
   // The same part casting no shadow, as flat markings and the ground cast none worth drawing.
   Part Flat() const {
     Part flat = *this;
     flat.castShadow = false;
     return flat;
+  }
+  // The same part casting a round shadow of this radius under itself on its group's ground.
+  Part Grounded(float radius) const {
+    Part grounded = *this;
+    grounded.groundShadowRadius = radius;
+    return grounded;
   }
 };
 

@@ -114,6 +114,9 @@ constexpr PaintEntry kPaints[] = {
     {Paint::BalloonYellow, "Yellow balloon", 0xFFD23F},
     {Paint::Meadow, "Meadow", 0xB9C99E},
     {Paint::MeadowHill, "Meadow hill", 0x93AE84},
+    {Paint::Lawn, "Lawn", 0x9CCB6A},
+    {Paint::LawnStripe, "Lawn stripe", 0xB1D881},
+    {Paint::Bush, "Bush", 0x5E9E45},
     {Paint::Skin, "Skin", 0xFFCFA3},
     {Paint::Cheek, "Cheek", 0xFF9AA2},
     {Paint::Hair, "Hair", 0x5B3A1E},
@@ -187,10 +190,7 @@ constexpr float kConfettiPopSeconds = 0.6f;
 
 }  // namespace
 
-Palette& Palette::Of(engine::Scene& scene) {
-  if (auto* palette = scene.GetSystem<Palette>()) return *palette;
-  return scene.AddSystem<Palette>();
-}
+Palette& Palette::Of(engine::Scene& scene) { return scene.System<Palette>(); }
 
 Palette::Palette() {
   for (const PaintEntry& entry : kPaints) {

@@ -119,6 +119,9 @@ enum class Paint {
   BalloonYellow,
   Meadow,
   MeadowHill,
+  Lawn,
+  LawnStripe,
+  Bush,
   // Runner
   Skin,
   Cheek,
@@ -172,9 +175,6 @@ class Palette : public engine::SceneSystem {
   const engine::AudioClip& confettiClip(int index) const;
 
  private:
-  // Colours change nothing on a physics step.
-  void FixedStep(float) override {}
-
   std::array<std::shared_ptr<engine::Material>, kPaintCount> paints_;
   std::vector<std::shared_ptr<engine::Material>> obstacleBricks_;
   std::vector<std::shared_ptr<engine::Material>> scoreWallBricks_;

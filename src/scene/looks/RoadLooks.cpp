@@ -161,7 +161,8 @@ void ArenaPosts(const Parts& arena) {
     const Vector3 base{(kArenaRadius - 0.4f) * std::sin(radians), kArenaTop,
                        (kArenaRadius - 0.4f) * std::cos(radians)};
     const Parts post = arena.Group("post " + std::to_string(index), {base});
-    post.Add("pole", {Mesh::Cylinder, {0, 0.7f, 0}, {0.25f, 1.4f, 0.25f}}, Paint::KerbWhite);
+    post.Add("pole", Part{Mesh::Cylinder, {0, 0.7f, 0}, {0.25f, 1.4f, 0.25f}}.Grounded(0.45f),
+             Paint::KerbWhite);
     post.Add("balloon", {Mesh::Sphere, {0, 1.75f, 0}, {0.6f, 0.72f, 0.6f}}, balloons[index % 3]);
     ++index;
   }

@@ -14,7 +14,7 @@ using engine::Vector3;
 // ---- Kitchen ----
 
 void FriedEggPlate(const Parts& prop) {
-  prop.Add("rim", {Mesh::Cylinder, {0, 0.03f, 0}, {3.3f, 0.06f, 3.3f}}, Paint::PlateRim);
+  prop.Add("rim", Part{Mesh::Cylinder, {0, 0.03f, 0}, {3.3f, 0.06f, 3.3f}}.Grounded(1.8f), Paint::PlateRim);
   prop.Add("plate", {Mesh::Cylinder, {0, 0.06f, 0}, {3, 0.1f, 3}}, Paint::Plate);
   prop.Add("egg white", {Mesh::Sphere, {0.2f, 0.12f, 0}, {1.6f, 0.1f, 1.3f}}, Paint::ClothWhite);
   prop.Add("yolk", {Mesh::Sphere, {0.3f, 0.2f, 0.1f}, {0.6f, 0.3f, 0.6f}}, Paint::SeedYellow);
@@ -22,7 +22,7 @@ void FriedEggPlate(const Parts& prop) {
 
 void Cup(const Parts& prop) {
   prop.Add("saucer", {Mesh::Cylinder, {0, 0.04f, 0}, {1.9f, 0.08f, 1.9f}}, Paint::Plate);
-  prop.Add("cup", {Mesh::Cylinder, {0, 0.73f, 0}, {1.2f, 1.3f, 1.2f}}, Paint::Cup);
+  prop.Add("cup", Part{Mesh::Cylinder, {0, 0.73f, 0}, {1.2f, 1.3f, 1.2f}}.Grounded(1.1f), Paint::Cup);
   prop.Add("drink", Part{Mesh::Cylinder, {0, 1.385f, 0}, {1.05f, 0.02f, 1.05f}}.Flat(), Paint::StemBrown);
   prop.Add("handle", {Mesh::Box, {0.7f, 0.75f, 0}, {0.22f, 0.7f, 0.45f}}, Paint::Cup);
 }
@@ -45,19 +45,21 @@ void Shakers(const Parts& prop) {
   const Paint bodies[] = {Paint::ClothWhite, Paint::CheckerDark};
   for (int i = 0; i < 2; ++i) {
     const float x = (i == 0) ? -0.45f : 0.45f;
-    prop.Add("shaker " + std::to_string(i), {Mesh::Cylinder, {x, 0.55f, 0}, {0.6f, 1.1f, 0.6f}}, bodies[i]);
+    prop.Add("shaker " + std::to_string(i),
+             Part{Mesh::Cylinder, {x, 0.55f, 0}, {0.6f, 1.1f, 0.6f}}.Grounded(0.5f), bodies[i]);
     prop.Add("cap " + std::to_string(i), {Mesh::Sphere, {x, 1.1f, 0}, {0.6f, 0.4f, 0.6f}}, Paint::Metal);
   }
 }
 
 void JamJar(const Parts& prop) {
-  prop.Add("jar", {Mesh::Cylinder, {0, 0.55f, 0}, {1, 1.1f, 1}}, Paint::Jar);
+  prop.Add("jar", Part{Mesh::Cylinder, {0, 0.55f, 0}, {1, 1.1f, 1}}.Grounded(0.8f), Paint::Jar);
   prop.Add("label", {Mesh::Cylinder, {0, 0.5f, 0}, {1.02f, 0.4f, 1.02f}}, Paint::ClothWhite);
   prop.Add("lid", {Mesh::Cylinder, {0, 1.2f, 0}, {1.06f, 0.22f, 1.06f}}, Paint::ClothRed);
 }
 
 void RollingPin(const Parts& prop) {
-  prop.Add("roller", {Mesh::Cylinder, {0, 0.3f, 0}, {0.6f, 2.4f, 0.6f}, {0, 0, 90}}, Paint::SpoonWood);
+  prop.Add("roller", Part{Mesh::Cylinder, {0, 0.3f, 0}, {0.6f, 2.4f, 0.6f}, {0, 0, 90}}.Grounded(0.9f),
+           Paint::SpoonWood);
   for (float side : {-1.0f, 1.0f}) {
     prop.Add(side < 0 ? "handle left" : "handle right",
              {Mesh::Cylinder, {side * 1.55f, 0.3f, 0}, {0.25f, 0.7f, 0.25f}, {0, 0, 90}},
@@ -74,20 +76,20 @@ void Placemat(const Parts& prop) {
 }
 
 void CuttingBoard(const Parts& prop) {
-  prop.Add("board", {Mesh::Box, {0, 0.08f, 0}, {2.4f, 0.16f, 1.5f}}, Paint::CuttingBoard);
+  prop.Add("board", Part{Mesh::Box, {0, 0.08f, 0}, {2.4f, 0.16f, 1.5f}}.Grounded(1.3f), Paint::CuttingBoard);
   prop.Add("handle", {Mesh::Box, {1.5f, 0.08f, 0}, {0.7f, 0.16f, 0.5f}}, Paint::CuttingBoard);
 }
 
 // ---- Farm ----
 
 void RoundTree(const Parts& prop) {
-  prop.Add("trunk", {Mesh::Cylinder, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}}, Paint::Trunk);
+  prop.Add("trunk", Part{Mesh::Cylinder, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}}.Grounded(1.3f), Paint::Trunk);
   prop.Add("crown", {Mesh::Sphere, {0, 2.2f, 0}, {2.2f, 2, 2.2f}}, Paint::TreeLeaves);
   prop.Add("crown top", {Mesh::Sphere, {0.4f, 2.9f, -0.3f}, {1.3f, 1.2f, 1.3f}}, Paint::TreeLeavesLight);
 }
 
 void Pine(const Parts& prop) {
-  prop.Add("trunk", {Mesh::Cylinder, {0, 0.5f, 0}, {0.3f, 1, 0.3f}}, Paint::Trunk);
+  prop.Add("trunk", Part{Mesh::Cylinder, {0, 0.5f, 0}, {0.3f, 1, 0.3f}}.Grounded(1.1f), Paint::Trunk);
   prop.Add("lower branches", {Mesh::Cone, {0, 1.6f, 0}, {2, 1.8f, 2}}, Paint::TreeLeaves);
   prop.Add("upper branches", {Mesh::Cone, {0, 2.7f, 0}, {1.4f, 1.5f, 1.4f}}, Paint::TreeLeaves);
 }
@@ -139,7 +141,8 @@ void Tree(const Parts& prop, int index) {
 
 void HayOrPumpkins(const Parts& prop, int index) {
   if (index % 2 == 0) {
-    prop.Add("bale", {Mesh::Cylinder, {0, 0.6f, 0}, {1.2f, 1.4f, 1.2f}, {0, 0, 90}}, Paint::Hay);
+    prop.Add("bale", Part{Mesh::Cylinder, {0, 0.6f, 0}, {1.2f, 1.4f, 1.2f}, {0, 0, 90}}.Grounded(0.9f),
+             Paint::Hay);
     return;
   }
   const Vector3 places[] = {{0, 0.3f, 0}, {0.8f, 0.25f, 0.4f}, {-0.6f, 0.22f, 0.7f}};
@@ -191,7 +194,8 @@ void Parasol(const Parts& prop, int index) {
     return;
   }
   const Paint canopies[] = {Paint::UmbrellaRed, Paint::BalloonBlue};
-  prop.Add("pole", {Mesh::Cylinder, {0, 1.2f, 0}, {0.1f, 2.4f, 0.1f}}, Paint::UmbrellaWhite);
+  prop.Add("pole", Part{Mesh::Cylinder, {0, 1.2f, 0}, {0.1f, 2.4f, 0.1f}}.Grounded(1.3f),
+           Paint::UmbrellaWhite);
   prop.Add("canopy", {Mesh::Cone, {0, 2.5f, 0}, {2.8f, 0.7f, 2.8f}}, canopies[index % 2]);
   prop.Add("top", {Mesh::Sphere, {0, 2.9f, 0}, {0.2f, 0.2f, 0.2f}}, Paint::UmbrellaWhite);
   Towel(prop, (index % 2 == 0) ? Paint::BalloonYellow : Paint::UmbrellaRed);

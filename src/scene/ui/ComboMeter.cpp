@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/anim/ShakeAnim.h"
 #include "game/anim/ShortScaleAnim.h"
 #include "game/ui/gameplay/Attention.h"
@@ -24,7 +25,7 @@ game::Attention& AddWarning(engine::Scene& scene, engine::GameObject& meter) {
 
 }  // namespace
 
-game::Combo& BuildComboMeter(engine::Scene& scene, engine::GameObject& parent) {
+ComboMeterParts BuildComboMeter(engine::Scene& scene, engine::GameObject& parent) {
   // Under the runner, where the road has already gone by: the road ahead, where the next wall
   // comes into view, and the boss at the end stay clear in any window.
   engine::GameObject& meter = AddUiObject(scene, parent, "combo meter", UiPlace::Bottom(48, kMeterSize));
@@ -37,7 +38,8 @@ game::Combo& BuildComboMeter(engine::Scene& scene, engine::GameObject& parent) {
                                {48, Rgb(0xFFD23F), true, left});
   combo._valueText = &AddLabel(scene, meter, "value", "0", UiPlace::TopLeft({250, 6}, {170, 92}),
                                {76, engine::Color::white(), true, left});
-  AddImage(scene, meter, "coin", UiPlace::TopRight({190, 26}, {56, 56}), Rgb(0xFFC93C)).SetSprite("coin");
+  engine::Image& coin = AddImage(scene, meter, "coin", UiPlace::TopRight({190, 26}, {56, 56}), Rgb(0xFFC93C));
+  coin.SetSprite("coin");
   combo._moneyText = &AddLabel(scene, meter, "coins", "0", UiPlace::TopRight({24, 14}, {160, 80}),
                                {56, Rgb(0xFFC93C), true, engine::TextAnchor::MiddleRight});
 
@@ -45,7 +47,7 @@ game::Combo& BuildComboMeter(engine::Scene& scene, engine::GameObject& parent) {
       AddImage(scene, meter, "bar", UiPlace::BottomBand(20, 24, 40), Rgb(0x000000, 0.5f)).gameObject();
   combo._progressFill = &AddFillBar(scene, track, "fill", UiPlace::Fill(4), engine::Color::white());
   combo._attention = &AddWarning(scene, meter);
-  return combo;
+  return {combo, *coin.rectTransform()};
 }
 
 }  // namespace scene

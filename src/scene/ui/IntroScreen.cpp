@@ -14,7 +14,7 @@ game::AwakeBossScreen& BuildIntroScreen(engine::Scene& scene, engine::GameObject
   intro.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
   AddLabel(scene, frame.panel, "challenge", "The boss is waiting at the end of the road!",
            UiPlace::Top(320, {960, 70}), {44, Rgb(0xFFE066)});
-  intro.settingsButton = &AddSettingsButton(scene, frame.panel).button;
+  intro.settingsButton = &AddSettingsButton(scene, frame.panel);
   intro.startButton = &AddMainButton(scene, frame.panel, "start", "START", Rgb(0x3DDC5A)).button;
   return intro;
 }

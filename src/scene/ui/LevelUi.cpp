@@ -32,7 +32,7 @@ engine::GameObject& BuildCanvas(engine::Scene& scene) {
 
 }  // namespace
 
-LevelUi BuildLevelUi(engine::Scene& scene) {
+LevelUi BuildLevelUi(engine::Scene& scene, const engine::Transform& runner) {
   engine::EventSystem::Of(scene);
   engine::GameObject& canvas = BuildCanvas(scene);
   auto& screens = canvas.AddComponent<game::ScreensManager>();
@@ -42,7 +42,7 @@ LevelUi BuildLevelUi(engine::Scene& scene) {
   game::MoveController& playArea = BuildPlayArea(scene, canvas);
   screens.awakeBossScreen = &BuildIntroScreen(scene, canvas);
   screens.mainMenuScreen = &BuildMainMenuScreen(scene, canvas);
-  const PlayScreenParts play = BuildPlayScreen(scene, canvas);
+  const PlayScreenParts play = BuildPlayScreen(scene, canvas, runner);
   screens.gamePlayScreen = &play.screen;
   screens.gameWinScreen = &BuildWinScreen(scene, canvas, play);
   screens.gameOverScreen = &BuildLossScreen(scene, canvas);

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Scene;
-}
+class Transform;
+}  // namespace engine
 namespace game {
 class Combo;
 class EpicNotificationAnim;
@@ -23,8 +24,8 @@ struct LevelUi {
 };
 
 // The level's UI: the canvas with its ScreensManager, the play area under the six screens, and
-// the new-weapon banner over them. The screens manager registers at its creation, so this comes
-// before the game manager.
-LevelUi BuildLevelUi(engine::Scene& scene);
+// the new-weapon banner over them; what the play screen shows over the runner follows runner. The
+// screens manager registers at its creation, so this comes before the game manager.
+LevelUi BuildLevelUi(engine::Scene& scene, const engine::Transform& runner);
 
 }  // namespace scene

@@ -13,14 +13,16 @@ game::MainMenuScreen& BuildMainMenuScreen(engine::Scene& scene, engine::GameObje
   auto& menu = frame.root.AddComponent<game::MainMenuScreen>();
   menu.Init(game::CanvasGroupAlphaAnimType::Disabled);
   menu.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
-  menu.settingsButton = &AddSettingsButton(scene, frame.panel).button;
+  menu.settingsButton = &AddSettingsButton(scene, frame.panel);
   // The call to play pulses now and then, as the menu has no button to press. It stands below
   // the runner, who waits a third of the way up the screen.
   engine::Text& call =
       AddLabel(scene, frame.panel, "hold to run", "HOLD TO RUN", UiPlace::Bottom(190, {900, 120}), {84});
   call.gameObject().AddComponent<game::ScaleAnim>();
+  // Low on the screen, so narrow enough to leave the page's button its corner.
+  const float helpWidth = kReferenceResolution.x - 2 * kPageButtonCorner;
   AddLabel(scene, frame.panel, "how to play", "Drag to steer, slice in order for combos",
-           UiPlace::Bottom(110, {960, 70}), {42, Rgb(0xFFE066)});
+           UiPlace::Bottom(110, {helpWidth, 70}), {42, Rgb(0xFFE066)});
   return menu;
 }
 

@@ -7,17 +7,20 @@
 
 namespace scene {
 
-PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas) {
+PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                const engine::Transform& runner) {
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Play screen");
   auto& play = frame.root.AddComponent<game::GamePlayScreen>();
   play.Init(game::CanvasGroupAlphaAnimType::Disabled);
+  engine::CanvasGroup& glow = AddEdgeGlow(scene, frame.root);
   play.levelText = &AddLevelLabel(scene, frame.panel, 40, 64);
   play.restartButton = &AddButton(scene, frame.panel, "restart", "Restart",
                                   UiPlace::TopLeft({36, 36}, {200, 100}), Rgb(0xFF9F1C), 40)
                             .button;
   game::TakeProgress& takeProgress = BuildWeaponBar(scene, frame.panel);
-  game::Combo& combo = BuildComboMeter(scene, frame.panel);
-  return {play, combo, takeProgress};
+  const ComboMeterParts meter = BuildComboMeter(scene, frame.panel);
+  AddRunCheers(scene, frame.root, meter, glow, runner);
+  return {play, meter.combo, takeProgress};
 }
 
 }  // namespace scene

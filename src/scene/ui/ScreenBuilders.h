@@ -1,8 +1,11 @@
 #pragma once
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Scene;
+class Transform;
 }  // namespace engine
 namespace game {
 class AwakeBossScreen;
@@ -35,8 +38,10 @@ struct PlayScreenParts {
   game::Combo& combo;
   game::TakeProgress& takeProgress;
 };
-// Over the run: the level number, "restart", the weapon progress bar and the combo meter.
-PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas);
+// Over the run: the level number, "restart", the weapon progress bar, the combo meter and what
+// cheers the runner on.
+PlayScreenParts BuildPlayScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                const engine::Transform& runner);
 
 // The win screen counts up what the level earned: the meter's coins and the bar's progress.
 game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& canvas,
@@ -44,9 +49,21 @@ game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& ca
 game::GameOverScreen& BuildLossScreen(engine::Scene& scene, engine::GameObject& canvas);
 game::SettingsScreen& BuildSettingsScreen(engine::Scene& scene, engine::GameObject& canvas);
 
+struct ComboMeterParts {
+  game::Combo& combo;
+  // The coin by the count of coins.
+  engine::RectTransform& coin;
+};
 // The combo meter under parent: caption, combo count, coins, the fill bar and the warning
 // marker that shakes while fire mode runs out.
-game::Combo& BuildComboMeter(engine::Scene& scene, engine::GameObject& parent);
+ComboMeterParts BuildComboMeter(engine::Scene& scene, engine::GameObject& parent);
+
+// Over the play screen: the coins each slice earns, flying from the runner to the meter's coin,
+// and the banner that, with the edges' glow, tells fire mode's start and the combo's milestones.
+void AddRunCheers(engine::Scene& scene, engine::GameObject& screen, const ComboMeterParts& meter,
+                  engine::CanvasGroup& edgeGlow, const engine::Transform& runner);
+// Under everything else of the play screen: the flash round its edges.
+engine::CanvasGroup& AddEdgeGlow(engine::Scene& scene, engine::GameObject& screen);
 
 // The weapon progress bar under parent: the current and the next knife either side of the fill,
 // and the count of slices over the maximum.

@@ -31,9 +31,9 @@ engine::Text& AddLevelLabel(engine::Scene& scene, engine::GameObject& panel, flo
   return AddLabel(scene, panel, "level", "LEVEL 1", UiPlace::Top(y, {600, size * 1.4f}), {size});
 }
 
-LabelledButton AddSettingsButton(engine::Scene& scene, engine::GameObject& panel) {
-  return AddButton(scene, panel, "settings", "Settings",
-                   UiPlace::TopRight({kCornerInset, kCornerInset}, {220, 100}), kSettingsFace, 40);
+game::CustomButton& AddSettingsButton(engine::Scene& scene, engine::GameObject& panel) {
+  return AddIconButton(scene, panel, "settings", "gear",
+                       UiPlace::TopRight({kCornerInset, kCornerInset}, {120, 120}), kSettingsFace);
 }
 
 engine::Text& AddHeadline(engine::Scene& scene, engine::GameObject& panel, std::string text,
@@ -49,10 +49,14 @@ LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, st
 }
 
 void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
-                        void (game::SoundsManager::*sound)()) {
+                        void (game::SoundsManager::*sound)(), float laterSeconds) {
   auto& appearance = screen.AddComponent<AppearanceSound>();
   appearance.sound = sound;
-  appearance.delaySeconds = SoundBank::Of(scene).Get(SoundBank::Sound::WallGameOver).lengthSeconds;
+  appearance.delaySeconds = WallCrashSeconds(scene) + laterSeconds;
+}
+
+float WallCrashSeconds(engine::Scene& scene) {
+  return SoundBank::Of(scene).Get(SoundBank::Sound::WallGameOver).lengthSeconds;
 }
 
 }  // namespace scene

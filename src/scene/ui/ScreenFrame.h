@@ -11,8 +11,9 @@ class Scene;
 class Text;
 }  // namespace engine
 namespace game {
+class CustomButton;
 class SoundsManager;
-}
+}  // namespace game
 
 namespace scene {
 
@@ -31,8 +32,8 @@ ScreenFrame AddScreenFrame(engine::Scene& scene, engine::GameObject& canvas, std
 // "LEVEL N" at the top of a screen; the screen writes the number whenever it is shown.
 engine::Text& AddLevelLabel(engine::Scene& scene, engine::GameObject& panel, float y, int size);
 
-// The intro's and the main menu's way to the settings screen, in the top right corner.
-LabelledButton AddSettingsButton(engine::Scene& scene, engine::GameObject& panel);
+// The intro's and the main menu's way to the settings screen: a gear in the top right corner.
+game::CustomButton& AddSettingsButton(engine::Scene& scene, engine::GameObject& panel);
 
 // A screen's big message in the middle of its upper half.
 engine::Text& AddHeadline(engine::Scene& scene, engine::GameObject& panel, std::string text,
@@ -43,8 +44,11 @@ LabelledButton AddMainButton(engine::Scene& scene, engine::GameObject& panel, st
                              std::string caption, engine::Color face);
 
 // Plays a sound of the sounds manager each time the screen appears, once the crash of a run that
-// ended against a wall has rung out on the shared source.
+// ended against a wall has rung out on the shared source, and laterSeconds after that.
 void AddAppearanceSound(engine::Scene& scene, engine::GameObject& screen,
-                        void (game::SoundsManager::*sound)());
+                        void (game::SoundsManager::*sound)(), float laterSeconds = 0);
+
+// How long the crash of a run that ended against a wall rings on the shared source.
+float WallCrashSeconds(engine::Scene& scene);
 
 }  // namespace scene

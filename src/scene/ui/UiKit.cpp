@@ -12,6 +12,7 @@
 #include "game/managers/Global.h"
 #include "game/managers/SoundsManager.h"
 #include "game/ui/buttons/CustomButton.h"
+#include "scene/ui/PressedFace.h"
 
 namespace scene {
 namespace {
@@ -31,6 +32,8 @@ engine::ColorBlock ButtonColors() {
 
 // Labels shrink no further than this share of their designed size.
 constexpr float kSmallestTextShare = 0.7f;
+// An icon keeps this share of its button's height clear on every side, off the button's rim.
+constexpr float kIconInsetShare = 0.2f;
 
 }  // namespace
 
@@ -120,18 +123,47 @@ engine::Image& AddFillBar(engine::Scene& scene, engine::GameObject& parent, std:
   return bar;
 }
 
-LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
-                         std::string caption, const UiPlace& place, engine::Color face, int captionSize) {
-  engine::Image& background = AddImage(scene, parent, std::move(name), place, face, true);
-  engine::GameObject& object = background.gameObject();
-  auto& button = object.AddComponent<game::CustomButton>();
-  button.SetTargetGraphic(&background);
+namespace {
+
+// A raised face that takes clicks, with the click's sound.
+game::CustomButton& AddButtonFace(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                                  const UiPlace& place, engine::Color color) {
+  engine::Image& face = AddImage(scene, parent, std::move(name), place, color, true);
+  face.SetSprite("button");
+  auto& button = face.gameObject().AddComponent<game::CustomButton>();
+  button.SetTargetGraphic(&face);
   button.SetColors(ButtonColors());
   // Bound before the screens bind their own listeners, so the click sounds before what it does.
   button.onClick.AddListener([] { game::Global::soundsManager->PlayButtonClickSound(); });
+  return button;
+}
+
+void SinkOnPress(game::CustomButton& button, engine::GameObject& content) {
+  auto& sink = button.gameObject().AddComponent<PressedFace>();
+  sink.button = &button;
+  sink.face = button.gameObject().GetComponent<engine::Image>();
+  sink.content = content.GetComponent<engine::RectTransform>();
+}
+
+}  // namespace
+
+LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                         std::string caption, const UiPlace& place, engine::Color face, int captionSize) {
+  game::CustomButton& button = AddButtonFace(scene, parent, std::move(name), place, face);
   engine::Text& label =
-      AddLabel(scene, object, "caption", std::move(caption), UiPlace::Fill(8), {captionSize});
+      AddLabel(scene, button.gameObject(), "caption", std::move(caption), UiPlace::Fill(8), {captionSize});
+  SinkOnPress(button, label.gameObject());
   return {button, label};
+}
+
+game::CustomButton& AddIconButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                                  std::string icon, const UiPlace& place, engine::Color face) {
+  game::CustomButton& button = AddButtonFace(scene, parent, std::move(name), place, face);
+  engine::Image& picture = AddImage(scene, button.gameObject(), "icon",
+                                    UiPlace::Fill(place.size.y * kIconInsetShare), engine::Color::white());
+  picture.SetSprite(std::move(icon));
+  SinkOnPress(button, picture.gameObject());
+  return button;
 }
 
 }  // namespace scene

@@ -24,6 +24,9 @@ namespace scene {
 // from an edge or the centre of its parent and keeps clear of the middle, where the runner is
 // steered and the road ahead comes into view.
 inline constexpr engine::Vector2 kReferenceResolution{1080, 1440};
+// The bottom right corner, this many canvas units square, holds nothing of the game's: the web
+// page puts its full-screen button there.
+inline constexpr float kPageButtonCorner = 150;
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1) {
   const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f; };
@@ -88,9 +91,12 @@ engine::Image& AddImage(engine::Scene& scene, engine::GameObject& parent, std::s
 // A horizontal bar that the game fills from the left.
 engine::Image& AddFillBar(engine::Scene& scene, engine::GameObject& parent, std::string name,
                           const UiPlace& place, engine::Color color);
-// A coloured button with its caption; pressing it darkens the face and the caption alike, and a
-// click plays the button click.
+// A raised, rounded button in a colour with its caption; pressing it darkens the face and the
+// caption alike and sinks them into the base, and a click plays the button click.
 LabelledButton AddButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
                          std::string caption, const UiPlace& place, engine::Color face, int captionSize);
+// The same button with an icon the renderer draws ("gear", "cross") in place of a caption.
+game::CustomButton& AddIconButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                                  std::string icon, const UiPlace& place, engine::Color face);
 
 }  // namespace scene

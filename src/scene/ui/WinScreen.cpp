@@ -1,8 +1,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/managers/Global.h"
 #include "game/managers/SoundsManager.h"
 #include "game/ui/CanvasGroupAlphaAnimType.h"
 #include "game/ui/buttons/CustomButton.h"
+#include "game/ui/gameplay/Combo.h"
+#include "game/ui/gameplay/TakeProgress.h"
 #include "game/ui/screens/GameWinScreen.h"
 #include "game/ui/screens/WinRewards.h"
 #include "scene/ui/ScreenBuilders.h"
@@ -20,6 +23,10 @@ void AddRewards(engine::Scene& scene, engine::GameObject& panel, const PlayScree
       AddImage(scene, panel, "rewards", UiPlace::Centre({0, -20}, {760, 360}), Rgb(0x000000, 0.4f))
           .gameObject();
   auto& rewards = board.AddComponent<game::WinRewards>();
+  // The coins count up, each step with a coin's chink, once the crash has rung out on the shared
+  // source; the jingle follows them.
+  rewards.delaySeconds = WallCrashSeconds(scene);
+  rewards.onCoinTick = [] { game::Global::soundsManager->PlayCoinSound(); };
   rewards._combo = &play.combo;
   rewards._takeProgress = &play.takeProgress;
 
@@ -45,7 +52,8 @@ game::GameWinScreen& BuildWinScreen(engine::Scene& scene, engine::GameObject& ca
   const ScreenFrame frame = AddScreenFrame(scene, canvas, "Win screen", Rgb(0x000000, 0.35f));
   auto& win = frame.root.AddComponent<game::GameWinScreen>();
   win.Init(game::CanvasGroupAlphaAnimType::Disabled);
-  AddAppearanceSound(scene, frame.root, &game::SoundsManager::PlayGameWinSound);
+  AddAppearanceSound(scene, frame.root, &game::SoundsManager::PlayGameWinSound,
+                     game::WinRewards::kCountUpSeconds);
   win.levelText = &AddLevelLabel(scene, frame.panel, 170, 96);
   AddHeadline(scene, frame.panel, "LEVEL COMPLETE!", kGold);
   AddRewards(scene, frame.panel, play);

@@ -1,8 +1,9 @@
 #include "engine/physics/detail/ShapeBuilder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/physics/detail/BulletMath.h"
 
@@ -44,7 +45,9 @@ std::shared_ptr<btCollisionShape> ShapeCache::Get(const ColliderShape& shape, Ve
 std::size_t ShapeCache::KeyHash::operator()(const Key& key) const {
   std::size_t hash = static_cast<std::size_t>(key.kind);
   for (const float value : {key.a, key.b, key.c}) {
-    hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001B3ULL;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    hash = (hash ^ bits) * 0x100000001B3ULL;
   }
   return hash;
 }

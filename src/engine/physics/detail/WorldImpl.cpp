@@ -27,6 +27,17 @@ constexpr btScalar kSecondsBeforeSleep = 0.25f;
 // flying apart and tumbling onto the road, which look the same with 5, and the solver is a third
 // of a level's physics.
 constexpr int kSolverIterations = 5;
+// Bullet keeps pools of 4096 contact manifolds and collision algorithms, 4.4 MB written through
+// at the world's start. A level's bursts touch at most about 1,800 pairs at once; beyond the pool
+// Bullet takes memory from the heap, so a bigger burst still plays the same.
+constexpr int kPooledPairs = 2048;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return info;
+}
 
 template <class Slot>
 std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& free) {
@@ -42,7 +53,7 @@ std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& fre
 }  // namespace
 
 WorldImpl::WorldImpl()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<PairDispatcher>(*configuration_, tracker_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/Services.h"
 #include "engine/math/Color.h"
@@ -65,14 +64,6 @@ void Combo::OnDisable() {
     _comboCount = 0;
     ShowComboCount();
   });
-}
-
-void Combo::OnCloned(const engine::CloneMap& map) {
-  _attention = map.Map(_attention);
-  _titleText = map.Map(_titleText);
-  _valueText = map.Map(_valueText);
-  _moneyText = map.Map(_moneyText);
-  _progressFill = map.Map(_progressFill);
 }
 
 // A negative saved level drains as the first weapon: the divisor would be 0 at -1 (fire mode

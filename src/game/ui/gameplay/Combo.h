@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/ui/CanvasGroupAlphaAnim.h"
 #include "game/ui/gameplay/ComboShowState.h"
@@ -27,11 +28,11 @@ class Combo : public engine::Behaviour<Combo, CanvasGroupAlphaAnim> {
  public:
   using FullEvent = std::function<void(bool)>;
 
-  Attention* _attention = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _valueText = nullptr;
-  engine::Text* _moneyText = nullptr;
-  engine::Image* _progressFill = nullptr;
+  engine::Ref<Attention> _attention{this};
+  engine::Ref<engine::Text> _titleText{this};
+  engine::Ref<engine::Text> _valueText{this};
+  engine::Ref<engine::Text> _moneyText{this};
+  engine::Ref<engine::Image> _progressFill{this};
 
   void Init(FullEvent onFull);
 
@@ -57,6 +58,8 @@ class Combo : public engine::Behaviour<Combo, CanvasGroupAlphaAnim> {
   float Progress() const { return _progress; }
   // The coins collected in the level, as the meter shows them.
   std::int32_t CoinsCount() const { return _coinsCount; }
+  // The slices in order so far, as the meter shows them.
+  std::int32_t ComboCount() const { return _comboCount; }
   game::ComboShowState ComboShowState() const { return _comboShowState; }
 
  private:
@@ -65,7 +68,6 @@ class Combo : public engine::Behaviour<Combo, CanvasGroupAlphaAnim> {
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   engine::Routine EnableSpendByTime();
   engine::Routine AddComboCountByTime();

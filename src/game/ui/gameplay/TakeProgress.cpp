@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,19 +34,12 @@ void TakeProgress::SetProgress(int progress, int maxProgress) {
   _percentText->SetText(GroupedDigits(_progress) + "/" + GroupedDigits(_maxProgress));
 }
 
+// A bar that is full already (set so from a saved value at its maximum) reports full at the
+// next slice; otherwise it could never unlock a weapon again.
 void TakeProgress::AddProgress() {
-  if (_progress >= _maxProgress) return;
-  SetProgress(_progress + 1, _maxProgress);
+  if (_progress < _maxProgress) SetProgress(_progress + 1, _maxProgress);
   _progressTextShortScaleAnim->shortScaleAnimType = ShortScaleAnimType::Add;
   if (_progress >= _maxProgress) engine::InvokeIfSet(_onFullEvent);
-}
-
-void TakeProgress::OnCloned(const engine::CloneMap& map) {
-  _currentImage = map.Map(_currentImage);
-  _nextImage = map.Map(_nextImage);
-  _progressImage = map.Map(_progressImage);
-  _percentText = map.Map(_percentText);
-  _progressTextShortScaleAnim = map.Map(_progressTextShortScaleAnim);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
@@ -21,24 +22,22 @@ class TakeProgress : public engine::Behaviour<TakeProgress> {
   using FullEvent = std::function<void()>;
   using ChangeEvent = std::function<void(int)>;
 
-  engine::Image* _currentImage = nullptr;
-  engine::Image* _nextImage = nullptr;
-  engine::Image* _progressImage = nullptr;
-  engine::Text* _percentText = nullptr;
-  ShortScaleAnim* _progressTextShortScaleAnim = nullptr;
+  engine::Ref<engine::Image> _currentImage{this};
+  engine::Ref<engine::Image> _nextImage{this};
+  engine::Ref<engine::Image> _progressImage{this};
+  engine::Ref<engine::Text> _percentText{this};
+  engine::Ref<ShortScaleAnim> _progressTextShortScaleAnim{this};
 
   void Init(int progress, int maxProgress, FullEvent onFull, ChangeEvent onChange);
   // Clamps the value into 0 … maxProgress; never reports the bar full.
   void SetProgress(int progress, int maxProgress);
-  // One slice; a full bar ignores it.
+  // One slice; the one that fills the bar, or any on a bar that is full already, reports full.
   void AddProgress();
 
   std::int32_t Progress() const { return _progress; }
   std::int32_t MaxProgress() const { return _maxProgress; }
 
  private:
-  void OnCloned(const engine::CloneMap& map) override;
-
   FullEvent _onFullEvent;
   ChangeEvent _onChangeEvent;
   std::int32_t _progress = 0;

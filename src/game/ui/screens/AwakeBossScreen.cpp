@@ -1,6 +1,5 @@
 #include "game/ui/screens/AwakeBossScreen.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
@@ -46,12 +45,6 @@ void AwakeBossScreen::Start() {
 }
 
 void AwakeBossScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
-
-void AwakeBossScreen::OnCloned(const engine::CloneMap& map) {
-  levelText = map.Map(levelText);
-  startButton = map.Map(startButton);
-  settingsButton = map.Map(settingsButton);
-}
 
 // The button stays on screen but takes no more clicks: the boss scene runs once per level.
 void AwakeBossScreen::OnStartClicked() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/cameras/CameraTarget.h"
 #include "game/ui/UIScreen.h"
@@ -23,9 +24,9 @@ class Player;
 // Its fader keeps it on when hidden, since its own routine outlives its fade-out.
 class AwakeBossScreen : public engine::Behaviour<AwakeBossScreen, UIScreen> {
  public:
-  engine::Text* levelText = nullptr;
-  engine::Button* startButton = nullptr;
-  engine::Button* settingsButton = nullptr;
+  engine::Ref<engine::Text> levelText{this};
+  engine::Ref<engine::Button> startButton{this};
+  engine::Ref<engine::Button> settingsButton{this};
 
   AwakeBossScreen();
 
@@ -40,7 +41,6 @@ class AwakeBossScreen : public engine::Behaviour<AwakeBossScreen, UIScreen> {
  private:
   void Start() override;
   void OnEnable() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void OnStartClicked();
   void OnArrivedAtRunner();

@@ -1,6 +1,5 @@
 #include "game/ui/screens/GameOverScreen.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
@@ -17,11 +16,6 @@ void GameOverScreen::Start() {
 }
 
 void GameOverScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
-
-void GameOverScreen::OnCloned(const engine::CloneMap& map) {
-  levelText = map.Map(levelText);
-  restartButton = map.Map(restartButton);
-}
 
 // The fades started here never finish: the scene is replaced at the end of this frame.
 void GameOverScreen::Restart() {

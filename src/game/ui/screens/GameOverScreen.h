@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/ui/UIScreen.h"
 
 namespace engine {
@@ -13,13 +14,12 @@ namespace game {
 // Shown when a run ends against a wall; its button plays the same level again.
 class GameOverScreen : public engine::Behaviour<GameOverScreen, UIScreen> {
  public:
-  engine::Text* levelText = nullptr;
-  engine::Button* restartButton = nullptr;
+  engine::Ref<engine::Text> levelText{this};
+  engine::Ref<engine::Button> restartButton{this};
 
  private:
   void Start() override;
   void OnEnable() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void Restart();
 };

@@ -1,6 +1,5 @@
 #include "game/ui/screens/GamePlayScreen.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
@@ -14,10 +13,5 @@ void GamePlayScreen::Start() {
 }
 
 void GamePlayScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
-
-void GamePlayScreen::OnCloned(const engine::CloneMap& map) {
-  levelText = map.Map(levelText);
-  restartButton = map.Map(restartButton);
-}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/ui/UIScreen.h"
 
 namespace engine {
@@ -14,13 +15,12 @@ namespace game {
 // intro, changing nothing saved.
 class GamePlayScreen : public engine::Behaviour<GamePlayScreen, UIScreen> {
  public:
-  engine::Text* levelText = nullptr;
-  engine::Button* restartButton = nullptr;
+  engine::Ref<engine::Text> levelText{this};
+  engine::Ref<engine::Button> restartButton{this};
 
  private:
   void Start() override;
   void OnEnable() override;
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

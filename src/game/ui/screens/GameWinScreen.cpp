@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/math/Mathf.h"
@@ -22,11 +21,6 @@ void GameWinScreen::Start() {
 }
 
 void GameWinScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
-
-void GameWinScreen::OnCloned(const engine::CloneMap& map) {
-  levelText = map.Map(levelText);
-  nextLevelButton = map.Map(nextLevelButton);
-}
 
 // The fades started here never finish: the scene is replaced at the end of this frame.
 // The last level of the 32-bit range is played again rather than wrapping to a negative one.

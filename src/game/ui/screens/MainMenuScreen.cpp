@@ -1,6 +1,5 @@
 #include "game/ui/screens/MainMenuScreen.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,10 +15,5 @@ void MainMenuScreen::Start() {
 }
 
 void MainMenuScreen::OnEnable() { levelText->SetText(LevelTitle(services().store())); }
-
-void MainMenuScreen::OnCloned(const engine::CloneMap& map) {
-  settingsButton = map.Map(settingsButton);
-  levelText = map.Map(levelText);
-}
 
 }  // namespace game

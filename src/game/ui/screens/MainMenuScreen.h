@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/ui/UIScreen.h"
 
 namespace engine {
@@ -14,13 +15,12 @@ namespace game {
 // area starts the run.
 class MainMenuScreen : public engine::Behaviour<MainMenuScreen, UIScreen> {
  public:
-  engine::Button* settingsButton = nullptr;
-  engine::Text* levelText = nullptr;
+  engine::Ref<engine::Button> settingsButton{this};
+  engine::Ref<engine::Text> levelText{this};
 
  private:
   void Start() override;
   void OnEnable() override;
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

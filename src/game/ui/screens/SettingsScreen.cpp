@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
@@ -38,18 +37,6 @@ void SettingsScreen::OnEnable() {
   ShowMusic();
   ShowSounds();
   ShowVibrations();
-}
-
-void SettingsScreen::OnCloned(const engine::CloneMap& map) {
-  musicButton = map.Map(musicButton);
-  musicButtonText = map.Map(musicButtonText);
-  soundsButton = map.Map(soundsButton);
-  soundsButtonText = map.Map(soundsButtonText);
-  vibrationsButton = map.Map(vibrationsButton);
-  vibrationsButtonText = map.Map(vibrationsButtonText);
-  resetProgressButton = map.Map(resetProgressButton);
-  resetProgressButtonText = map.Map(resetProgressButtonText);
-  closeButton = map.Map(closeButton);
 }
 
 void SettingsScreen::CloseScreen() { Global::screensManager->settingsScreen->Hide(true, {}); }

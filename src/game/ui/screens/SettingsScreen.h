@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/ui/UIScreen.h"
 
@@ -18,16 +19,16 @@ namespace game {
 // and the main menu above the screen there, closed by its own button.
 class SettingsScreen : public engine::Behaviour<SettingsScreen, UIScreen> {
  public:
-  engine::Button* musicButton = nullptr;
-  engine::Text* musicButtonText = nullptr;
-  engine::Button* soundsButton = nullptr;
-  engine::Text* soundsButtonText = nullptr;
-  engine::Button* vibrationsButton = nullptr;
-  engine::Text* vibrationsButtonText = nullptr;
+  engine::Ref<engine::Button> musicButton{this};
+  engine::Ref<engine::Text> musicButtonText{this};
+  engine::Ref<engine::Button> soundsButton{this};
+  engine::Ref<engine::Text> soundsButtonText{this};
+  engine::Ref<engine::Button> vibrationsButton{this};
+  engine::Ref<engine::Text> vibrationsButtonText{this};
   // Its object also carries the LongPressButton that triggers the reset.
-  engine::Button* resetProgressButton = nullptr;
-  engine::Text* resetProgressButtonText = nullptr;
-  engine::Button* closeButton = nullptr;
+  engine::Ref<engine::Button> resetProgressButton{this};
+  engine::Ref<engine::Text> resetProgressButtonText{this};
+  engine::Ref<engine::Button> closeButton{this};
 
   void CloseScreen();
   // The hint after a click on the reset button; every click starts one of its own.
@@ -36,7 +37,6 @@ class SettingsScreen : public engine::Behaviour<SettingsScreen, UIScreen> {
  private:
   void Start() override;
   void OnEnable() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
   void ShowSwitch(engine::Text& label, std::string_view name, std::string_view key) const;
   void ShowMusic() const;

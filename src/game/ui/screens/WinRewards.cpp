@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/CloneMap.h"
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,31 +24,43 @@ std::int32_t Part(float share, std::int32_t total) {
 }  // namespace
 
 void WinRewards::OnEnable() {
+  _waitLeft = delaySeconds;
   _countT = 0;
+  _ticks = 0;
+  _tickedCoins = 0;
   ShowAt(0);
 }
 
 void WinRewards::Update() {
   if (_countT >= 1) return;
-  _countT = std::min(1.0f, _countT + time().unscaledDeltaTime() / kCountUpSeconds);
+  float step = time().unscaledDeltaTime();
+  if (_waitLeft > 0) {
+    const float waited = std::min(_waitLeft, step);
+    _waitLeft -= waited;
+    step -= waited;
+    if (step <= 0) return;
+  }
+  _countT = std::min(1.0f, _countT + step / kCountUpSeconds);
   ShowAt(EaseOut(_countT));
 }
 
-void WinRewards::OnCloned(const engine::CloneMap& map) {
-  _combo = map.Map(_combo);
-  _takeProgress = map.Map(_takeProgress);
-  _coinsText = map.Map(_coinsText);
-  _knifeText = map.Map(_knifeText);
-  _knifeFill = map.Map(_knifeFill);
-}
-
 void WinRewards::ShowAt(float share) {
-  _coinsText->SetText("+" + GroupedDigits(Part(share, _combo->CoinsCount())));
+  const std::int32_t coins = Part(share, _combo->CoinsCount());
+  _coinsText->SetText("+" + GroupedDigits(coins));
+  TickCoins(coins);
   const std::int32_t progress = Part(share, _takeProgress->Progress());
   const std::int32_t maxProgress = _takeProgress->MaxProgress();
   _knifeText->SetText(GroupedDigits(progress) + "/" + GroupedDigits(maxProgress));
   _knifeFill->SetFillAmount(maxProgress > 0 ? static_cast<float>(progress) / static_cast<float>(maxProgress)
                                             : 0);
+}
+
+void WinRewards::TickCoins(std::int32_t coins) {
+  const int slice = std::min(kCoinTicks, static_cast<int>(_countT * kCoinTicks) + 1);
+  if (_countT <= 0 || slice <= _ticks || coins <= _tickedCoins) return;
+  _ticks = slice;
+  _tickedCoins = coins;
+  engine::InvokeIfSet(onCoinTick);
 }
 
 }  // namespace game

@@ -1,1 +1,0 @@
-#error "Bullet belongs to the engine's physics (engine/physics/detail)"

@@ -1,8 +1,0 @@
-#include "app/desktop/ui/UiFonts.h"
-
-namespace app {
-
-UiFonts::UiFonts(const std::filesystem::path& regular, const std::filesystem::path& bold)
-    : regular_(regular), bold_(bold) {}
-
-}  // namespace app

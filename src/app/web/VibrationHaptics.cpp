@@ -1,0 +1,35 @@
+#include "app/web/VibrationHaptics.h"
+
+#include <emscripten.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/sdl/platform/RumblePulse.h"
+#include "app/sdl/platform/VibrationPattern.h"
+
+namespace {
+
+EM_JS(void, Vibrate, (const int* pattern, int length), {
+  if (typeof navigator.vibrate !== "function") return;
+  navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + length)));
+});
+
+void Play(const std::vector<app::RumblePulse>& pulses) {
+  const std::vector<int> pattern = app::VibrationPattern(pulses);
+  if (!pattern.empty()) Vibrate(pattern.data(), static_cast<int>(pattern.size()));
+}
+
+}  // namespace
+
+namespace app {
+
+void VibrationHaptics::PlayPreset(engine::HapticPreset preset) { Play(PresetPulses(preset)); }
+
+void VibrationHaptics::PlayConstant(float amplitude, float frequency, float durationSeconds) {
+  Play({SteadyPulse(amplitude, frequency, durationSeconds)});
+}
+
+std::unique_ptr<DeviceHaptics> MakeDeviceHaptics() { return std::make_unique<VibrationHaptics>(); }
+
+}  // namespace app
