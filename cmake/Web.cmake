@@ -70,6 +70,7 @@ add_executable(slice-runner src/app/web/main.cpp)
 target_link_libraries(slice-runner PRIVATE web)
 slice_shadow_forbidden(slice-runner web)
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
+include(cmake/WebSite.cmake)
 target_link_options(slice-runner PRIVATE
   -fwasm-exceptions
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2

@@ -5,8 +5,9 @@
 # (~/.cache/slice-runner/web, or $SLICE_RUNNER_WEB_CACHE), so fresh clones share it too.
 # Needs deps.sh sourced first.
 
-# Node.js runs the browser tests (puppeteer-core from npm) and python3 serves the page.
-WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils nodejs python3)
+# Node.js runs the browser tests (puppeteer-core from npm) and python3 serves the page; fonttools
+# cuts its fonts down, brotli (with gzip) compresses its files and librsvg draws its icons.
+WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils nodejs python3 fonttools brotli librsvg2-bin)
 WEB_SOURCE_PACKAGES=(libsdl2 libsdl2-mixer freetype libsdl2-ttf bullet)
 
 web_cache() {

@@ -237,6 +237,37 @@ TEST(UiLayout, EveryScreenFitsEveryWindow) {
   }
 }
 
+// On the smallest phone (360 x 640 points at two pixels a point) every control takes a finger's
+// 44 points around its centre, wherever no other control is drawn.
+TEST(UiLayout, EveryControlTakesAFingersTouchOnTheSmallestPhone) {
+  constexpr float kPixelsPerPoint = 2;
+  constexpr float kReach = 22 * kPixelsPerPoint - 0.5f;
+  LevelAt level({720, 1280});
+  level.screen().touchTargetPixels = 44 * kPixelsPerPoint;
+  const Rect window{0, 0, 720, 1280};
+  for (const ScreenCase& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    screen.show(level);
+    const std::vector<UiElement> elements = level.Elements();
+    for (const UiElement& element : elements) {
+      if (!element.clickable) continue;
+      for (const float dx : {-kReach, 0.0f, kReach}) {
+        for (const float dy : {-kReach, 0.0f, kReach}) {
+          const Rect spot{element.rect.center().x + dx, element.rect.center().y + dy, 0, 0};
+          const auto onAnother = [&](const UiElement& other) {
+            return &other != &element && other.clickable && other.rect.Contains(spot.center());
+          };
+          if (!window.Contains(spot.center()) || std::ranges::any_of(elements, onAnother)) continue;
+          const engine::GameObject* top = level.TopObjectAt(spot);
+          EXPECT_TRUE(top && (top->name() == LastName(element) || level.OverAnotherScreen(*top, element)))
+              << Describe(element) << " misses a touch " << dx << ", " << dy << " from its centre, which "
+              << (top ? top->name() : "nothing") << " takes";
+        }
+      }
+    }
+  }
+}
+
 TEST(UiLayout, TheNewKnifeBannerFitsEveryKnifeOverThePlayScreen) {
   for (const WindowSize& size : kWindows) {
     LevelAt level(size);

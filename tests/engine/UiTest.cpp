@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -243,6 +244,39 @@ TEST(UiHits, TheTopmostRaycastTargetWins) {
   EXPECT_EQ(events.RaycastTop(onChild), &front);
   front.SetEnabled(false);
   EXPECT_EQ(events.RaycastTop(onChild), nullptr);
+}
+
+// A 40-pixel button on a screen whose touch targets are 100 pixels takes touches up to 50 pixels
+// from its centre, where nothing drawn over it and no other control is hit.
+TEST(UiHits, AControlSmallerThanTheTouchTargetTakesTheTouchesAroundIt) {
+  UiFixture ui;
+  Image& play = ui.ImageBox("play area", {0, 0, 1080, 1920});
+  ui.ImageBox("drawn under", {495, 455, 10, 10});
+  Image& small = ui.ImageBox("small button", {480, 480, 40, 40});
+  small.gameObject().AddComponent<engine::Button>();
+  Image& neighbour = ui.ImageBox("neighbour", {400, 480, 70, 40});
+  neighbour.gameObject().AddComponent<engine::Button>();
+  Image& over = ui.ImageBox("drawn over", {530, 530, 20, 20});
+  ui.screen().touchTargetPixels = 100;
+  struct Touch {
+    Vector2 at;
+    const engine::Graphic* hit;
+    const char* why;
+  };
+  const Touch touches[] = {
+      {{500, 500}, &small, "on what it draws"},
+      {{500, 451}, &small, "within the target, below"},
+      {{549, 500}, &small, "within the target, to the right"},
+      {{500, 449}, &play, "beyond the target"},
+      {{540, 540}, &over, "on what is drawn over the button"},
+      {{500, 460}, &small, "on what is drawn under the button"},
+      {{455, 500}, &neighbour, "on another control"},
+      {{482, 500}, &small, "on it, within a control's target drawn later"},
+      {{475, 500}, &neighbour, "within both targets: the later drawn"},
+  };
+  for (const Touch& touch : touches) EXPECT_EQ(ui.events().RaycastTop(touch.at), touch.hit) << touch.why;
+  ui.screen().touchTargetPixels = 0;
+  EXPECT_EQ(ui.events().RaycastTop({500, 451}), &play) << "without a touch target, only what is drawn";
 }
 
 TEST(UiHits, CanvasesStackBySortingOrder) {

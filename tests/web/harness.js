@@ -1,8 +1,9 @@
-// What the page's tests share: a static server for build-web/site, headless Chromium through
-// puppeteer-core (Debian's chromium, never a downloaded one), and the game's report.
-import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
-import http from "node:http";
+// What the page's tests share: the page's server for build-web/site, headless Chromium through
+// puppeteer-core (Debian's chromium, never a downloaded one), the page read as the page itself
+// would (no user gesture, unlike puppeteer's evaluate, so that only real touches and clicks
+// start the sound), touches sent as the browser's own touch events, and the game's report.
+import {execFileSync, spawn} from "node:child_process";
+import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
@@ -13,25 +14,19 @@ import puppeteer from "puppeteer-core";
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const site = process.env.SLICE_RUNNER_SITE ?? path.resolve(here, "../../build-web/site");
 
-const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-               ".data": "application/octet-stream", ".svg": "image/svg+xml"};
+const serveScript = path.resolve(here, "../../scripts/web-serve");
 
-// Serves the site's files on a free port of localhost.
-export async function serveSite() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = path.join(site, name === "/" ? "index.html" : name);
-    if (!file.startsWith(site) || !statSync(file, {throwIfNoEntry: false})?.isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const body = readFileSync(file);
-    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                             "Content-Length": body.length});
-    response.end(body);
+// Serves the site's files on a free port of localhost through the page's own server, as a static
+// host would: compressed, typed, revalidated on every load.
+export async function serveSite(folder = site) {
+  const server = spawn("python3", [serveScript, folder, "127.0.0.1:0"], {stdio: ["ignore", "pipe", "inherit"]});
+  const url = await new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.once("exit", (code) => reject(new Error(`scripts/web-serve ended (${code}) before serving`)));
+    server.stdout.setEncoding("utf8");
+    server.stdout.once("data", (line) => resolve(line.trim()));
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+  return {url, close: () => server.kill()};
 }
 
 function chromiumOnPath() {
@@ -49,7 +44,8 @@ function chromiumOnPath() {
 // with blockPopups, a page may open a tab only on the user's gesture, as in a real browser.
 export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
-  const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  // As a phone's browser: sound starts only with the player's touch, click or key.
+  const args = ["--headless=new", "--autoplay-policy=document-user-activation-required", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-first-run", `--user-data-dir=${profile}`,
                 ...extraArgs];
@@ -57,6 +53,18 @@ export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) 
   const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
                                           ignoreDefaultArgs: blockPopups ? ["--disable-popup-blocking"] : [],
                                           defaultViewport: null, protocolTimeout: 30000});
+  // A page closed while its service worker attaches leaves a reply to that session, which no
+  // longer exists, for puppeteer to take as the reply to the browser's next request: a new page
+  // then fails once, wrongly.
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...options) => {
+    try {
+      return await newPage(...options);
+    } catch (error) {
+      if (!error.message.includes("Session with given id not found")) throw error;
+      return newPage(...options);
+    }
+  };
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -65,10 +73,15 @@ export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) 
   return browser;
 }
 
+// Runs fn(...args) in the page and returns its (awaited) value, as readPage reads an expression.
+export async function read(page, fn, ...args) {
+  return readPage(page, `(${fn})(...${JSON.stringify(args)})`);
+}
+
 // A page of the size of a phone in portrait that takes touches, its console kept for failures.
-export async function phonePage(browser, {width = 540, height = 960} = {}) {
+export async function phonePage(browser, {width = 540, height = 960, pixelRatio = 1} = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+  await page.setViewport({width, height, deviceScaleFactor: pixelRatio, hasTouch: true, isMobile: true});
   page.consoleLines = [];
   page.on("console", (message) => page.consoleLines.push(message.text()));
   page.on("pageerror", (error) => page.consoleLines.push("page error: " + error.message));
@@ -79,27 +92,23 @@ export async function phonePage(browser, {width = 540, height = 960} = {}) {
 export async function openGame(page, url, options = {}) {
   const query = new URLSearchParams(options).toString();
   await page.goto(url + (query ? "?" + query : ""), {waitUntil: "load"});
-  try {
-    await page.waitForFunction(() => window.sliceRunner.firstFrameMs !== null || window.sliceRunner.failed,
-                               {timeout: 30000});
-  } catch (error) {
-    throw new Error(error.message + "; the page's console:\n" + page.consoleLines.join("\n"));
-  }
-  const failed = await page.evaluate(() => window.sliceRunner.failed);
+  await waitForPage(page, () => window.sliceRunner.firstFrameMs !== null || window.sliceRunner.failed !== null,
+                    "the game's first frame", 30000);
+  const failed = await read(page, () => window.sliceRunner.failed);
   if (failed) throw new Error("the game did not start: " + failed + "\n" + page.consoleLines.join("\n"));
 }
 
 // Polls the page (a long wait inside the page would run into the protocol's timeout).
 export async function waitForPage(page, check, what, timeout = 240000) {
   const started = Date.now();
-  while (!(await page.evaluate(check))) {
+  while (!(await read(page, check))) {
     if (Date.now() - started > timeout) throw new Error(`waited for ${what}:\n` + page.consoleLines.join("\n"));
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
 }
 
 export async function report(page) {
-  return JSON.parse(await page.evaluate(() => window.sliceRunner.report()));
+  return JSON.parse(await read(page, () => window.sliceRunner.report()));
 }
 
 // Waits until the report satisfies the check, reading it every few frames.

@@ -6,7 +6,7 @@ import {tmpdir} from "node:os";
 import path from "node:path";
 import {describe, test} from "node:test";
 
-import {openGame, phonePage, report, siteInBrowser, waitForPage, waitForReport} from "./harness.js";
+import {openGame, phonePage, read, report, siteInBrowser, waitForPage, waitForReport} from "./harness.js";
 
 const shared = siteInBrowser();
 
@@ -25,14 +25,14 @@ describe("the page with fingers", () => {
     const page = await phonePage(shared.browser);
     await openGame(page, shared.server.url, {seed: 1});
     const intro = await report(page);
-    assert.deepEqual(await page.evaluate(() => [document.getElementById("loading").hidden,
+    assert.deepEqual(await read(page, () => [document.getElementById("loading").hidden,
                                                 document.getElementById("loading-bar").value]), [true, 1],
                      "the progress bar filled up and made way for the game");
     assert.equal(intro.outcome, "intro");
     assert.deepEqual(intro.screens, ["AwakeBossScreen"]);
     // SwiftShader sets up each instance of an instanced call as a draw of its own, so on it the
     // meshes' instances are written out into plain calls.
-    const calls = await page.evaluate(async () => {
+    const calls = await read(page, async () => {
       const counted = {drawElementsInstanced: 0, drawElements: 0};
       const originals = {};
       for (const name of Object.keys(counted)) {
@@ -51,7 +51,7 @@ describe("the page with fingers", () => {
 
     // As a phone's browser holds sound back until the player touches the page (headless Chromium
     // does not).
-    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    await read(page, () => Module.SDL2.audioContext.suspend());
     await page.touchscreen.tap(startButton.x, startButton.y);
     await waitForPage(page, () => Module.SDL2.audioContext.state === "running", "the sound starting with the tap");
     await waitForReport(page, (current) => current.outcome === "menu", "the main menu");
@@ -63,7 +63,7 @@ describe("the page with fingers", () => {
     await finger.move(road.x - 120, road.y);
     const steered = await waitForReport(page, (current) => player(current).x < -0.5, "the runner steered left");
     assert.ok(player(steered).x >= -1.5, `within the road: ${player(steered).x}`);
-    assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]), [0, 0, 1],
+    assert.deepEqual(await read(page, () => [window.scrollX, window.scrollY, window.visualViewport.scale]), [0, 0, 1],
                      "the drag moved the runner, not the page");
 
     // A second finger neither steers nor stops; while two are held drags are ignored.
@@ -98,7 +98,7 @@ describe("the page with fingers", () => {
     await waitForReport(page, (current) => current.outcome === "running" && player(current).stopMoveType === "FingerUp",
                         "the runner standing on the road");
     const shot = await page.screenshot({encoding: "base64"});
-    const colours = await page.evaluate(async (png) => {
+    const colours = await read(page, async (png) => {
       const image = new Image();
       image.src = "data:image/png;base64," + png;
       await image.decode();
@@ -128,7 +128,7 @@ describe("the page with fingers", () => {
     }, shot);
     assert.ok(colours.distinct > 20, `a picture, not a blank canvas: ${colours.distinct} colours`);
     // An opaque canvas is composited without blending; the game's pictures have no transparency.
-    assert.equal(await page.evaluate(() => Module.canvas.getContext("webgl2").getContextAttributes().alpha), false,
+    assert.equal(await read(page, () => Module.canvas.getContext("webgl2").getContextAttributes().alpha), false,
                  "the canvas is opaque");
     assert.ok(colours.roadShare > 0.6, `the road under the runner: ${JSON.stringify(colours)}`);
     await page.close();
@@ -186,7 +186,7 @@ describe("saved progress", () => {
     await openGame(page, shared.server.url);
     assert.equal((await report(page)).store.MUSIC, 0, "the switch as the last run left it");
 
-    await page.evaluate(() => localStorage.setItem("slice-runner.settings", "MUSIC=0 (another program's)"));
+    await read(page, () => localStorage.setItem("slice-runner.settings", "MUSIC=0 (another program's)"));
     page.consoleLines.length = 0;
     await openGame(page, shared.server.url);
     const fresh = await report(page);
@@ -194,9 +194,9 @@ describe("saved progress", () => {
     assert.equal(fresh.outcome, "intro");
     assert.ok(page.consoleLines.some((line) => line.includes("slice-runner.settings") && line.includes("not the game's")),
               page.consoleLines.join("\n"));
-    assert.equal(await page.evaluate(() => localStorage.getItem("slice-runner.settings.damaged")),
+    assert.equal(await read(page, () => localStorage.getItem("slice-runner.settings.damaged")),
                  "MUSIC=0 (another program's)");
-    await page.evaluate(() => localStorage.clear());
+    await read(page, () => localStorage.clear());
     await page.close();
   });
 });
@@ -213,6 +213,6 @@ test("a browser without WebGL 2 gets a message, not a blank canvas", async () =>
   await page.goto(shared.server.url, {waitUntil: "load"});
   const message = await page.$eval("#failure", (element) => (element.hidden ? "" : element.textContent));
   assert.match(message, /needs WebGL 2/);
-  assert.equal(await page.evaluate(() => typeof Module.calledRun), "undefined", "the game is not loaded at all");
+  assert.equal(await read(page, () => typeof Module.calledRun), "undefined", "the game is not loaded at all");
   await page.close();
 });

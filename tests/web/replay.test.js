@@ -7,7 +7,7 @@ import {tmpdir} from "node:os";
 import path from "node:path";
 import {test} from "node:test";
 
-import {openGame, phonePage, report, siteInBrowser, waitForPage} from "./harness.js";
+import {openGame, phonePage, read, report, siteInBrowser, waitForPage} from "./harness.js";
 
 const binary = process.env.SLICE_RUNNER_BINARY;
 // Start, run and steer through the first groups, lift, run again, take a screenshot, and end.
@@ -30,27 +30,43 @@ function nativeReport() {
   }
 }
 
-test("a script replayed with a fixed step reports the same in the browser as headless, and vibrates the phone", {skip: !binary &&
-     "SLICE_RUNNER_BINARY names no native slice-runner"}, async () => {
-  const page = await phonePage(shared.browser);
-  // The phone's motor, as the page hands it the game's vibrations.
-  await page.evaluateOnNewDocument(() => {
-    window.vibrations = [];
-    navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+// A phone drops the GL context of a page in the background: the game draws again and plays on
+// exactly as it would have.
+async function loseAndRestoreTheContext(page) {
+  await waitForPage(page, () => JSON.parse(window.sliceRunner.report()).seconds > 7, "the run under way");
+  await read(page, () => {
+    window.loseContext = Module.canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+    window.loseContext.loseContext();
   });
-  await page.goto(shared.server.url, {waitUntil: "load"});
-  await page.evaluate(() => localStorage.clear());
-  await openGame(page, shared.server.url, {seed: 7, "fixed-step": "", script});
-  await waitForPage(page, () => window.sliceRunner.ended, "the end of the script");
-  const inBrowser = await report(page);
-  const vibrations = await page.evaluate(() => window.vibrations);
-  await page.close();
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await read(page, () => window.loseContext.restoreContext());
+}
 
-  const headless = nativeReport();
-  assert.ok(headless.player.z > 5 && headless.coins > 0, `the script plays: ${JSON.stringify(headless)}`);
-  assert.deepEqual(inBrowser, headless);
-  const played = Object.values(headless.haptics).reduce((sum, count) => sum + count, 0);
-  assert.ok(played > 0, "the script makes the phone vibrate");
-  assert.equal(vibrations.length, played, JSON.stringify(vibrations));
-  for (const pattern of vibrations) assert.ok(pattern.length > 0 && pattern.every((ms) => ms >= 0), `${pattern}`);
-});
+const runs = [["", async () => {}], [" through a lost and restored GL context", loseAndRestoreTheContext]];
+for (const [how, meanwhile] of runs) {
+  test(`a script replayed with a fixed step reports the same in the browser as headless${how}, and vibrates the phone`,
+       {skip: !binary && "SLICE_RUNNER_BINARY names no native slice-runner"}, async () => {
+    const page = await phonePage(shared.browser);
+    // The phone's motor, as the page hands it the game's vibrations.
+    await page.evaluateOnNewDocument(() => {
+      window.vibrations = [];
+      navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+    });
+    await page.goto(shared.server.url, {waitUntil: "load"});
+    await read(page, () => localStorage.clear());
+    await openGame(page, shared.server.url, {seed: 7, "fixed-step": "", script});
+    await meanwhile(page);
+    await waitForPage(page, () => window.sliceRunner.ended, "the end of the script");
+    const inBrowser = await report(page);
+    const vibrations = await read(page, () => window.vibrations);
+    await page.close();
+
+    const headless = nativeReport();
+    assert.ok(headless.player.z > 5 && headless.coins > 0, `the script plays: ${JSON.stringify(headless)}`);
+    assert.deepEqual(inBrowser, headless);
+    const played = Object.values(headless.haptics).reduce((sum, count) => sum + count, 0);
+    assert.ok(played > 0, "the script makes the phone vibrate");
+    assert.equal(vibrations.length, played, JSON.stringify(vibrations));
+    for (const pattern of vibrations) assert.ok(pattern.length > 0 && pattern.every((ms) => ms >= 0), `${pattern}`);
+  });
+}

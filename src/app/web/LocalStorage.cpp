@@ -33,6 +33,8 @@ EM_JS(void, DefineStorage, (), {
       return true;
     } catch (error) {
       console.error("localStorage: " + error);
+      // The page tells the player, who would otherwise lose progress unawares.
+      if (Module.storageFailed) Module.storageFailed(key);
       return false;
     }
   };

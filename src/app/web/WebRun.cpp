@@ -1,6 +1,7 @@
 #include "app/web/WebRun.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "app/play/Autopilot.h"
@@ -40,6 +42,17 @@ void WaitForDrawing() {
 // Tells the page the canvas shows the game, once.
 EM_JS(void, NoteFirstFrame, (), { Module.firstFrame(); });
 
+// A restored context has none of the lost one's objects, nor the extensions it had switched on.
+// The old objects are forgotten, so that letting go of them asks nothing of the new context.
+EM_JS(void, ForgetLostContext, (), {
+  for (const table of [GL.buffers, GL.programs, GL.shaders, GL.textures, GL.framebuffers, GL.renderbuffers,
+                       GL.vaos, GL.samplers, GL.queries, GL.syncs, GL.transformFeedbacks]) {
+    if (table) table.fill(null, 1);
+  }
+  GL.currentContext.initExtensionsDone = false;
+  GL.initExtensions(GL.currentContext);
+});
+
 // Now in UTC with milliseconds, as the outbox keeps its reports' moments.
 std::string UtcNow() {
   const auto now = std::chrono::system_clock::now();
@@ -65,6 +78,11 @@ WebRun::WebRun(SdlSettings settings, PageMeasures measures, std::ostream& diagno
       measures_(measures) {
   settings.routeServices = [this](engine::Services links) { return Route(links); };
   run_ = std::make_unique<SdlRun>(store_, outbox_, std::move(settings), scene::BuildLevelScene, diagnostics);
+  emscripten_set_webglcontextrestored_callback("#canvas", &contextRestored_, false,
+                                               [](int, const void*, void* restored) {
+                                                 *static_cast<bool*>(restored) = true;
+                                                 return EM_TRUE;
+                                               });
 }
 
 engine::Services WebRun::Route(engine::Services links) {
@@ -78,6 +96,10 @@ engine::Services WebRun::Route(engine::Services links) {
 }
 
 bool WebRun::Step() {
+  if (std::exchange(contextRestored_, false)) {
+    ForgetLostContext();
+    run_->RemakeRenderers();
+  }
   const auto started = std::chrono::steady_clock::now();
   const bool going = run_->Step();
   work_.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

@@ -57,6 +57,8 @@ class WebRun {
   std::unique_ptr<SdlRun> run_;
   std::string report_;
   PageMeasures measures_;
+  // Set by the browser when the lost GL context is back; the next turn makes the renderers again.
+  bool contextRestored_ = false;
   // How long each turn of the loop kept the page's thread busy.
   FrameStats work_;
   bool drawn_ = false;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -148,17 +150,34 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
   }
 }
 
+namespace {
+
+bool TakesHits(const Graphic& graphic) {
+  return graphic.raycastTarget() && graphic.rectTransform() &&
+         CanvasGroup::BlocksRaycastsAt(graphic.gameObject());
+}
+
+bool IsControl(const Graphic& graphic) {
+  const Selectable* control = graphic.gameObject().GetComponent<Selectable>();
+  return control && control->isActiveAndEnabled();
+}
+
+}  // namespace
+
 Graphic* EventSystem::RaycastTop(Vector2 screenPixel) const {
   const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*scene_);
-  // The topmost is drawn last.
+  const Screen& screen = scene_->services().screen();
+  // A control drawn smaller than a finger's target also takes the touches around it, unless what
+  // lies under them is a control itself or is drawn over it. The topmost is drawn last.
+  Graphic* grown = nullptr;
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* graphic = *it;
-    if (!graphic->raycastTarget()) continue;
-    const RectTransform* layout = graphic->rectTransform();
-    if (!layout || !layout->ScreenRect().Contains(screenPixel)) continue;
-    if (CanvasGroup::BlocksRaycastsAt(graphic->gameObject())) return graphic;
+    if (!TakesHits(*graphic)) continue;
+    const Rect drawn = graphic->rectTransform()->ScreenRect();
+    if (drawn.Contains(screenPixel)) return grown && !IsControl(*graphic) ? grown : graphic;
+    if (!grown && IsControl(*graphic) && screen.TouchTarget(drawn).Contains(screenPixel)) grown = graphic;
   }
-  return nullptr;
+  return grown;
 }
 
 GameObject* EventSystem::HitObject(Vector2 screenPixel) const {

@@ -44,7 +44,9 @@ class EventSystem : public SceneSystem {
 
   // The topmost graphic that takes pointer hits at a screen pixel: canvases by sortingOrder,
   // inside a canvas later siblings over earlier ones and children over their parent; only
-  // active, enabled raycast targets not under a canvas group that lets hits through.
+  // active, enabled raycast targets not under a canvas group that lets hits through. A control
+  // (a Selectable's graphic) smaller than the screen's touch target also takes the pixels around
+  // it up to that size, where no control and nothing drawn over it is hit.
   Graphic* RaycastTop(Vector2 screenPixel) const;
   // The record of a pointer (see PointerEventData for its lifetime); nullptr if never seen.
   const PointerEventData* pointer(int pointerId) const;

@@ -55,6 +55,9 @@ class SdlRun {
   // One turn of the loop: the events, the script's and autopilot's moves, and a frame unless the
   // run is over. False once it is over. For a host that calls the loop itself (the browser).
   bool Step();
+  // Makes every GL resource again (programs, buffers, textures, the text atlas), as a context
+  // that was lost and restored (a page in a phone's background) holds none of them.
+  void RemakeRenderers() { view_->renderers = std::make_unique<SdlRenderers>(); }
   const FrameStats& frameStats() const { return stats_; }
   const engine::UiTypefaces& typefaces() const { return view_->renderers->ui.typefaces(); }
   const PlayDriver& driver() const { return *driver_; }

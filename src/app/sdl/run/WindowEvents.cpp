@@ -1,5 +1,6 @@
 #include "app/sdl/run/WindowEvents.h"
 
+#include "app/sdl/run/QuitKey.h"
 #include "app/sdl/run/SdlServices.h"
 #include "app/sdl/window/GlWindow.h"
 #include "engine/core/Application.h"
@@ -24,9 +25,15 @@ void WindowEvents::Poll() {
   while (SDL_PollEvent(&event)) Handle(event);
 }
 
+// Fingers need targets of 44 points (CSS pixels in a page) whatever the pixel density.
+constexpr float kTouchTargetPoints = 44;
+
 void WindowEvents::FollowDrawableSize() {
   const SDL_Point drawable = window_->drawableSize();
   pointers_.SetDrawableHeight(drawable.y);
+  const SDL_Point size = window_->size();
+  services_->screen.touchTargetPixels =
+      kTouchTargetPoints * (size.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(size.x) : 1);
   if (drawable.x == services_->screen.width && drawable.y == services_->screen.height) return;
   services_->screen.Resize(drawable.x, drawable.y);
 }
@@ -72,7 +79,7 @@ void WindowEvents::HandleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat != 0) return;
   switch (key.keysym.sym) {
     case SDLK_ESCAPE:
-      quit_ = true;
+      quit_ = EscapeQuits();
       break;
     case SDLK_F11:
       window_->ToggleFullscreen();

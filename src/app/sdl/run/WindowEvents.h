@@ -14,8 +14,8 @@ class GlWindow;
 struct SdlServices;
 
 // Takes the window's events each frame: the mouse and fingers go to the current scene's UI,
-// K to the game's keyboard, F11 switches full screen, Esc or closing the window quits, a new
-// size reaches the game's screen, and controllers come and go for the rumble.
+// K to the game's keyboard, F11 switches full screen, Esc (not in a page) or closing the window
+// quits, a new size reaches the game's screen, and controllers come and go for the rumble.
 class WindowEvents {
  public:
   WindowEvents(GlWindow& window, SdlServices& services, engine::Application& application);

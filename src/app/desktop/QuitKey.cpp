@@ -1,0 +1,7 @@
+#include "app/sdl/run/QuitKey.h"
+
+namespace app {
+
+bool EscapeQuits() { return true; }
+
+}  // namespace app
