@@ -34,24 +34,8 @@ slice_layer(engine engine)
 target_link_libraries(engine PRIVATE "${THIRD_PARTY}/lib/libBulletDynamics.a"
                       "${THIRD_PARTY}/lib/libBulletCollision.a" "${THIRD_PARTY}/lib/libLinearMath.a")
 
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
-add_library(game STATIC ${GAME_SOURCES})
-slice_layer(game game)
-target_link_libraries(game PUBLIC engine)
-
-file(GLOB_RECURSE SCENE_SOURCES CONFIGURE_DEPENDS src/scene/*.cpp)
-add_library(scene STATIC ${SCENE_SOURCES})
-slice_layer(scene scene)
-target_link_libraries(scene PUBLIC game)
-target_compile_definitions(scene PRIVATE SLICE_RUNNER_PRIVACY_URL="${SLICE_RUNNER_PRIVACY_URL}")
-
 # The command-line commands build too; nothing of the page calls them, so none is linked in.
-file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
-list(FILTER APP_SOURCES EXCLUDE REGEX ".*/src/app/(sdl|desktop|web)/.*")
-add_library(app STATIC ${APP_SOURCES})
-slice_layer(app app)
-target_link_libraries(app PUBLIC scene)
+include(cmake/GameLayers.cmake)
 target_compile_definitions(app PUBLIC SLICE_RUNNER_FONT_DIR="/fonts")
 
 file(GLOB_RECURSE SDL_SOURCES CONFIGURE_DEPENDS src/app/sdl/*.cpp)
