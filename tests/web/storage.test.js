@@ -66,6 +66,9 @@ describe("a second tab", () => {
 
     // Once the first tab is gone, a new start of the page saves again.
     await first.close();
+    // A closed tab's lock is let go a moment after the tab has gone, not as the close returns.
+    await waitForPage(second, async () => !(await navigator.locks.query()).held
+        .some((lock) => lock.name === "slice-runner.settings"), "the first tab to let go of the settings");
     await openGame(second, shared.server.url, {script: "at 0.5 click settings\nat 1.5 click music\nat 2 end\n"});
     await waitForPage(second, () => window.sliceRunner.ended, "the end of the script");
     assert.equal(await evaluate(second, `document.getElementById("store-notice")`), null);
