@@ -58,11 +58,36 @@ PageOptions OptionsFrom(const std::vector<std::string_view>& arguments) {
 // report stays readable.
 EM_JS(void, NoteEnd, (), { Module.runEnded(); });
 
-void Loop(void* run) {
-  if (static_cast<app::WebRun*>(run)->Step()) return;
-  emscripten_cancel_main_loop();
-  static_cast<app::WebRun*>(run)->End(std::cout);
+// The page's run, made in the browser's first frame rather than in the task that loaded the code:
+// the browser draws and answers between the two, instead of one long wait.
+struct PageStart {
+  PageOptions options;
+  std::unique_ptr<app::WebRun> run;
+};
+
+bool Started(PageStart& start) {
+  try {
+    start.run = std::make_unique<app::WebRun>(std::move(start.options.settings), start.options.measures, std::cerr);
+  } catch (const std::exception& error) {
+    std::cerr << "slice-runner: " << error.what() << '\n';
+    ShowFailure(error.what());
+    return false;
+  }
+  ConnectPage(start.run.get());
+  return true;
+}
+
+// One turn of the loop; the first one starts the run.
+bool Turn(PageStart& start) {
+  if (!start.run) return Started(start);
+  if (start.run->Step()) return true;
+  start.run->End(std::cout);
   NoteEnd();
+  return false;
+}
+
+void Loop(void* start) {
+  if (!Turn(*static_cast<PageStart*>(start))) emscripten_cancel_main_loop();
 }
 
 }  // namespace
@@ -71,17 +96,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slice_runner_report(app::WebRun* run
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  std::unique_ptr<app::WebRun> run;
+  auto start = std::make_unique<PageStart>();
   try {
-    PageOptions options = OptionsFrom(arguments);
-    run = std::make_unique<app::WebRun>(std::move(options.settings), options.measures, std::cerr);
+    start->options = OptionsFrom(arguments);
   } catch (const std::exception& error) {
     std::cerr << "slice-runner: " << error.what() << '\n';
     ShowFailure(error.what());
     return 1;
   }
-  ConnectPage(run.get());
   // The browser calls the loop once per display frame; main's frame, and the run on it, stay.
-  emscripten_set_main_loop_arg(Loop, run.release(), 0, true);
+  emscripten_set_main_loop_arg(Loop, start.release(), 0, true);
   return 0;
 }
