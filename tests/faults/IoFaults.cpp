@@ -39,16 +39,16 @@ Fault ParseFault() {
   Fault fault;
   const char* text = std::getenv("IO_FAULT");
   if (text == nullptr) return fault;
-  const std::string spec = text;
-  const std::size_t first = spec.find(':');
-  const std::size_t second = spec.find(':', first + 1);
-  const std::size_t third = spec.find(':', second + 1);
+  const std::string faultText = text;
+  const std::size_t first = faultText.find(':');
+  const std::size_t second = faultText.find(':', first + 1);
+  const std::size_t third = faultText.find(':', second + 1);
   if (first == std::string::npos || second == std::string::npos) return fault;
-  fault.call = spec.substr(0, first);
-  fault.nth = std::strtol(spec.c_str() + first + 1, nullptr, 10);
+  fault.call = faultText.substr(0, first);
+  fault.nth = std::strtol(faultText.c_str() + first + 1, nullptr, 10);
   fault.error = ErrorNamed(
-      spec.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1));
-  if (third != std::string::npos) fault.pathEnding = spec.substr(third + 1);
+      faultText.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1));
+  if (third != std::string::npos) fault.pathEnding = faultText.substr(third + 1);
   return fault;
 }
 
