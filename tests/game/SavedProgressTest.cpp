@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <sstream>
+#include <string>
 
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/StoreError.h"
@@ -34,29 +36,56 @@ TEST(SavedProgressTest, FreshInstallReadsZerosAndFirstStartWritesExactlySevenKey
                                       {"WEAPON_PROGRESS", 0}}));
 }
 
-// A write that fails half-way through the first start, as a kill or a full disk would end it.
+// A store on disk whose writes of one key fail, as a kill or a full disk would end a commit there.
+class CutShortStore {
+ public:
+  explicit CutShortStore(std::string_view failingKey)
+      : store_(engine::SqliteSettingsStore::Open(folder_.Path() / "progress.db", diagnostics_)) {
+    const std::filesystem::path path = folder_.Path() / "progress.db";
+    EXPECT_EQ(sqlite3_open(path.c_str(), &database_), SQLITE_OK);
+    const std::string trigger = "CREATE TRIGGER cut_short BEFORE INSERT ON settings WHEN NEW.key = '" +
+                                std::string(failingKey) + "' BEGIN SELECT RAISE(ABORT, 'cut short'); END";
+    EXPECT_EQ(sqlite3_exec(database_, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~CutShortStore() { sqlite3_close(database_); }
+  CutShortStore(const CutShortStore&) = delete;
+  CutShortStore& operator=(const CutShortStore&) = delete;
+
+  engine::SettingsStore& store() { return *store_; }
+  void Mend() {
+    EXPECT_EQ(sqlite3_exec(database_, "DROP TRIGGER cut_short", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+
+ private:
+  const testing_support::TempFolder folder_;
+  std::ostringstream diagnostics_;
+  std::unique_ptr<engine::SettingsStore> store_;
+  sqlite3* database_ = nullptr;
+};
+
 TEST(SavedProgressTest, AFirstStartCutShortLeavesNoneOfItsValues) {
-  const testing_support::TempFolder folder;
-  const std::filesystem::path path = folder.Path() / "progress.db";
-  std::ostringstream diagnostics;
-  const auto store = engine::SqliteSettingsStore::Open(path, diagnostics);
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "CREATE TRIGGER cut_short BEFORE INSERT ON settings WHEN NEW.key = 'SOUNDS' "
-                         "BEGIN SELECT RAISE(ABORT, 'cut short'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  SavedProgress progress(*store);
+  CutShortStore cutShort(Keys::SOUNDS);
+  SavedProgress progress(cutShort.store());
 
   EXPECT_THROW(progress.InitFirstStart(), engine::StoreError);
-  EXPECT_EQ(store->Entries(), Entries{}) << "\"PREFS_INITED\" without the switches would leave them off for good";
+  EXPECT_EQ(cutShort.store().Entries(), Entries{})
+      << "\"PREFS_INITED\" without the switches would leave them off for good";
 
-  ASSERT_EQ(sqlite3_exec(database, "DROP TRIGGER cut_short", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
+  cutShort.Mend();
   progress.InitFirstStart();
   EXPECT_TRUE(progress.MusicOn() && progress.SoundsOn() && progress.VibrationsOn());
-  EXPECT_EQ(store->Entries().size(), 7u);
+  EXPECT_EQ(cutShort.store().Entries().size(), 7u);
+}
+
+TEST(SavedProgressTest, AResetCutShortKeepsTheWholeProgress) {
+  CutShortStore cutShort(Keys::WEAPON_PROGRESS);
+  cutShort.store().SetInt(Keys::LEVEL, 12);
+  cutShort.store().SetInt(Keys::WEAPON_LEVEL, 3);
+  SavedProgress progress(cutShort.store());
+
+  EXPECT_THROW(progress.ResetProgress(), engine::StoreError);
+  EXPECT_EQ(cutShort.store().Entries(), (Entries{{"LEVEL", 12}, {"WEAPON_LEVEL", 3}}))
+      << "the first level with the third knife is a progress no player made";
 }
 
 TEST(SavedProgressTest, LaterStartsWriteNothing) {

@@ -33,9 +33,13 @@ void SavedProgress::InitFirstStart() {
 }
 
 void SavedProgress::ResetProgress() {
-  store_->SetInt(PrefsKeys::LEVEL, 0);
-  store_->SetInt(PrefsKeys::WEAPON_LEVEL, 0);
-  store_->SetInt(PrefsKeys::WEAPON_PROGRESS, 0);
+  // One commit: a kill between separate writes would leave the first level with a later knife.
+  static constexpr std::array<std::pair<std::string_view, int>, 3> kResetValues{{
+      {PrefsKeys::LEVEL, 0},
+      {PrefsKeys::WEAPON_LEVEL, 0},
+      {PrefsKeys::WEAPON_PROGRESS, 0},
+  }};
+  store_->SetInts(kResetValues);
 }
 
 void SavedProgress::ToggleSwitch(std::string_view key) {
