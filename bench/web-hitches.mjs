@@ -4,13 +4,14 @@
 // build beside a new one, say), runs alternate, and each prints:
 // - the game's own --frame-stats (a frame from the start of one turn of its loop to the next's);
 // - the same from the page's side, the browser's animation frames one to the next, after the
-//   first second (the launch's work done), with the 99th percentile against the median, and how
-//   long each turn kept the page's thread;
+//   first second (the launch's work done), with the 99th percentile against the median, how
+//   long each turn kept the page's thread, and each frame against the second of frames around it
+//   (the picture's own cost follows what the level shows; a hitch stands out of its neighbours);
 // - the page's WebAssembly memory after 60 s of play.
 // With TRACE=FOLDER, each run also writes a Chrome trace (devtools.timeline, gpu, v8) there, to
 // attribute its slow frames.
 // Needs the site built (scripts/web build) and tests/web's packages (npm ci there).
-// Usage: [CORES=4,5] [TRACE=FOLDER] node bench/web-hitches.mjs [RUNS] [SITE_DIR...]
+// Usage: [CORES=4,5] [TRACE=FOLDER] [SOUND=1] [SECONDS=75] node bench/web-hitches.mjs [RUNS] [SITE_DIR...]
 import {chmodSync, mkdtempSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import path from "node:path";
@@ -63,6 +64,13 @@ function pageSideFigures({starts, busy}) {
     intervals.push(starts[i] - starts[i - 1]);
     turns.push(busy[i - 1]);
   }
+  // A frame against the second of frames around it: the picture's own cost rises and falls with
+  // what the level shows (the score walls), a hitch stands out of its neighbours.
+  const aroundWindow = 30;
+  const againstAround = intervals.map((ms, i) => {
+    const around = intervals.slice(Math.max(0, i - aroundWindow), i + aroundWindow).sort((a, b) => a - b);
+    return ms / rank(around, 0.5);
+  }).sort((a, b) => a - b);
   const sorted = [...intervals].sort((a, b) => a - b);
   const sortedTurns = [...turns].sort((a, b) => a - b);
   const median = rank(sorted, 0.5);
@@ -70,7 +78,8 @@ function pageSideFigures({starts, busy}) {
   return `animation frames after the first second ${sorted.length}: median ${median.toFixed(2)} ms, 99th percentile ` +
          `${p99.toFixed(2)} ms (${(p99 / median).toFixed(2)} x), max ${sorted.at(-1).toFixed(2)} ms, over 1.2 x the median ` +
          `${sorted.filter((ms) => ms > 1.2 * median).length}; the turn's own work median ${rank(sortedTurns, 0.5).toFixed(2)} ms, ` +
-         `99th percentile ${rank(sortedTurns, 0.99).toFixed(2)} ms`;
+         `99th percentile ${rank(sortedTurns, 0.99).toFixed(2)} ms; against the frames around each, 99th percentile ` +
+         `${rank(againstAround, 0.99).toFixed(2)} x, over 1.3 x ${againstAround.filter((ratio) => ratio > 1.3).length}`;
 }
 
 async function playLevel10(browser, url, traceFile) {
