@@ -8,8 +8,8 @@
 //   long each turn kept the page's thread, and each frame against the second of frames around it
 //   (the picture's own cost follows what the level shows; a hitch stands out of its neighbours);
 // - the page's WebAssembly memory after 60 s of play.
-// With TRACE=FOLDER, each run also writes a Chrome trace (devtools.timeline, gpu, v8) there, to
-// attribute its slow frames.
+// With TRACE=FOLDER, each run also writes a Chrome trace (devtools.timeline, gpu, v8, and any
+// categories more in TRACE_CATEGORIES, such as gpu.angle) there, to attribute its slow frames.
 // Needs the site built (scripts/web build) and tests/web's packages (npm ci there).
 // Usage: [CORES=4,5] [TRACE=FOLDER] [SOUND=1] [SECONDS=75] node bench/web-hitches.mjs [RUNS] [SITE_DIR...]
 import {chmodSync, mkdtempSync, writeFileSync} from "node:fs";
