@@ -41,8 +41,9 @@ function chromiumOnPath() {
 }
 
 // Headless Chromium drawing WebGL 2 in software (SwiftShader), with a fresh profile of its own;
-// with blockPopups, a page may open a tab only on the user's gesture, as in a real browser.
-export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) {
+// with blockPopups, a page may open a tab only on the user's gesture, as in a real browser. A
+// benchmark may start it through a wrapper of its own (executablePath).
+export async function launchBrowser(extraArgs = [], {blockPopups = false, executablePath = chromiumOnPath()} = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "slice-runner-chromium-"));
   // As a phone's browser: sound starts only with the player's touch, click or key.
   const args = ["--headless=new", "--autoplay-policy=document-user-activation-required", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -50,7 +51,7 @@ export async function launchBrowser(extraArgs = [], {blockPopups = false} = {}) 
                 "--no-first-run", `--user-data-dir=${profile}`,
                 ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({executablePath: chromiumOnPath(), headless: true, args,
+  const browser = await puppeteer.launch({executablePath, headless: true, args,
                                           ignoreDefaultArgs: blockPopups ? ["--disable-popup-blocking"] : [],
                                           defaultViewport: null, protocolTimeout: 30000});
   // A page closed while its service worker attaches leaves a reply to that session, which no

@@ -110,6 +110,26 @@ test("a lost GL context is restored and the game draws as before", async () => {
   await page.close();
 });
 
+// The browser refuses a vibration before the player's first touch; asking anyway at every hit
+// would cost the page's thread a console warning each time.
+test("the phone vibrates at the hits once its player has touched the page, and is not asked before", async () => {
+  const page = await phonePage(shared.browser);
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+  });
+  await openGame(page, shared.server.url, {seed: 7, autopilot: ""});
+  const played = (current) => Object.values(current.haptics).reduce((sum, count) => sum + count, 0);
+  const untouched = await waitForReport(page, (current) => played(current) >= 3, "hits before any touch");
+  assert.equal(await read(page, () => window.vibrations.length), 0, "no vibration asked for before the touch");
+  // A key the game has no use for: a touch would stop the autopilot's runner.
+  await page.keyboard.press("KeyQ");
+  assert.equal(await read(page, () => navigator.userActivation.hasBeenActive), true);
+  await waitForReport(page, (current) => played(current) >= played(untouched) + 3, "hits after the touch");
+  assert.ok(await read(page, () => window.vibrations.length) > 0, "the hits after the touch vibrate");
+  await page.close();
+});
+
 test("Esc in a desktop browser leaves the game running", async () => {
   const page = await shared.browser.newPage();
   page.consoleLines = [];
@@ -164,6 +184,9 @@ describe("storage that cannot keep progress", () => {
       const page = await phonePage(shared.browser, {width: 390, height: 844, pixelRatio: 3});
       const script = await page.evaluateOnNewDocument(trouble);
       await openGame(page, shared.server.url, {seed: 1});
+      // The game's writes wait for the browser's answer about the settings' lock, which may come
+      // a moment after the first frame.
+      await waitForPage(page, () => !document.getElementById("notice").hidden, "the notice", 5000).catch(() => {});
       const notice = await read(page, () => {
         const element = document.getElementById("notice");
         const style = getComputedStyle(element);

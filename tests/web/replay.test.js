@@ -47,10 +47,12 @@ for (const [how, meanwhile] of runs) {
   test(`a script replayed with a fixed step reports the same in the browser as headless${how}, and vibrates the phone`,
        {skip: !binary && "SLICE_RUNNER_BINARY names no native slice-runner"}, async () => {
     const page = await phonePage(shared.browser);
-    // The phone's motor, as the page hands it the game's vibrations.
+    // The phone's motor, as the page hands it the game's vibrations, on a phone its player has
+    // touched (the script's own touches are no browser events).
     await page.evaluateOnNewDocument(() => {
       window.vibrations = [];
       navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+      Object.defineProperty(navigator, "userActivation", {value: {hasBeenActive: true, isActive: false}});
     });
     await page.goto(shared.server.url, {waitUntil: "load"});
     await read(page, () => localStorage.clear());

@@ -10,8 +10,12 @@
 
 namespace {
 
+// The browser refuses a vibration until the player has touched the page, and each refusal costs
+// the page's thread a warning on the console (a run steered by its script or the autopilot would
+// ask at every hit): nothing is asked before then.
 EM_JS(void, Vibrate, (const int* pattern, int length), {
   if (typeof navigator.vibrate !== "function") return;
+  if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
   navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + length)));
 });
 

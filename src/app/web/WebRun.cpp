@@ -89,9 +89,11 @@ engine::Services WebRun::Route(engine::Services links) {
   audio_.emplace(links.audio(), recorder_.audio);
   haptics_.emplace(links.haptics(), recorder_.haptics);
   analytics_.emplace(links.analytics(), recorder_.analytics);
+  capture_.emplace(links.screenCapture());
   links.SetAudio(*audio_);
   links.SetHaptics(*haptics_);
   links.SetAnalytics(*analytics_);
+  links.SetScreenCapture(*capture_);
   return links;
 }
 
@@ -108,7 +110,7 @@ bool WebRun::Step() {
     drawn_ = true;
     NoteFirstFrame();
   }
-  DownloadScreenshots();
+  if (capture_->TakeNoted()) DownloadScreenshots();
   return going;
 }
 
@@ -130,8 +132,8 @@ const char* WebRun::Report() {
   return report_.c_str();
 }
 
-// The capture writes whole PNG files into the pictures folder (in the page's memory); each is
-// handed to the browser as a download and removed.
+// The capture writes whole PNG files into the pictures folder (in the page's memory) in the frame
+// that asked for them; each is handed to the browser as a download and removed.
 void WebRun::DownloadScreenshots() {
   std::error_code error;
   if (!std::filesystem::is_directory(picturesFolder_, error)) return;

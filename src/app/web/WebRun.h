@@ -10,6 +10,7 @@
 #include "app/play/ServiceTees.h"
 #include "app/sdl/run/SdlRun.h"
 #include "app/web/LocalStorage.h"
+#include "app/web/NotedScreenCapture.h"
 #include "engine/platform/TextAnalyticsOutbox.h"
 #include "engine/platform/TextSettingsStore.h"
 
@@ -53,6 +54,7 @@ class WebRun {
   std::optional<TeeAudio> audio_;
   std::optional<TeeHaptics> haptics_;
   std::optional<TeeAnalytics> analytics_;
+  std::optional<NotedScreenCapture> capture_;
   std::filesystem::path picturesFolder_;
   std::unique_ptr<SdlRun> run_;
   std::string report_;
