@@ -5,8 +5,8 @@
 namespace app {
 
 // The phone's vibrations through navigator.vibrate, where the browser has it (phones), once the
-// player has touched the page; nothing elsewhere. A pattern is handed over whole, so the loop's per-frame calls have nothing to do;
-// they are there to stand in for the window's controller rumble.
+// player has touched the page; nothing elsewhere. A pattern is handed over whole, so the loop's per-frame
+// calls have nothing to do; they are there to stand in for the window's controller rumble.
 class VibrationHaptics final : public DeviceHaptics {
  public:
   void PlayPreset(engine::HapticPreset preset) override;
