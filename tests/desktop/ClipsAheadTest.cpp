@@ -40,4 +40,18 @@ TEST(ClipsAheadTest, EveryClipIsHandedOverWholeWhetherReadyOrNot) {
   }
 }
 
+// Without threads the clips are made one a call; a clip already taken is not made again.
+TEST(ClipsAheadTest, MakingAheadOnTheCallersThreadTakesOneWaitingClipACall) {
+  const std::vector<engine::AudioClip> clips{{"fire-music", 4.0f}, {"hit", 0.3f}, {"coin", 0.4f}};
+  app::ClipsAhead ahead(clips, kRate, kStereo);
+  EXPECT_EQ(ahead.Take(clips[1]), MadeOnTheSpot(clips[1]));
+  EXPECT_TRUE(ahead.MakeNext());
+  EXPECT_TRUE(ahead.MakeNext());
+  EXPECT_FALSE(ahead.MakeNext()) << "the taken clip is no longer waiting";
+  for (const engine::AudioClip& clip : {clips[2], clips[0]}) {
+    SCOPED_TRACE(clip.name);
+    EXPECT_EQ(ahead.Take(clip), MadeOnTheSpot(clip));
+  }
+}
+
 }  // namespace

@@ -21,11 +21,22 @@ ClipsAhead::~ClipsAhead() {
 
 void ClipsAhead::Start() {
   if (worker_.joinable()) return;
-  try {
-    worker_ = std::thread([this] { Work(); });
-  } catch (const std::system_error&) {
-    // No threads here: Take makes each clip on the spot.
+  if (!threadless_) {
+    try {
+      worker_ = std::thread([this] { Work(); });
+      return;
+    } catch (const std::system_error&) {
+      threadless_ = true;
+    }
   }
+  MakeNext();
+}
+
+bool ClipsAhead::MakeNext() {
+  engine::AudioClip clip;
+  if (!NextPending(clip)) return false;
+  Keep(clip.name, Make(clip));
+  return true;
 }
 
 std::vector<std::int16_t> ClipsAhead::Take(const engine::AudioClip& clip) {
@@ -45,11 +56,12 @@ std::vector<std::int16_t> ClipsAhead::Take(const engine::AudioClip& clip) {
 
 void ClipsAhead::Work() {
   engine::AudioClip clip;
-  while (!stopping_ && NextPending(clip)) {
-    std::vector<std::int16_t> samples = Make(clip);
-    const std::scoped_lock lock(mutex_);
-    if (!taken_.contains(clip.name)) ready_.try_emplace(clip.name, std::move(samples));
-  }
+  while (!stopping_ && NextPending(clip)) Keep(clip.name, Make(clip));
+}
+
+void ClipsAhead::Keep(const std::string& name, std::vector<std::int16_t> samples) {
+  const std::scoped_lock lock(mutex_);
+  if (!taken_.contains(name)) ready_.try_emplace(name, std::move(samples));
 }
 
 std::vector<std::int16_t> ClipsAhead::Make(const engine::AudioClip& clip) const {

@@ -27,7 +27,8 @@ class MixerAudio final : public engine::AudioBackend {
 
   void Play(const engine::AudioSource& source) override;
   void Stop(const engine::AudioSource& source) override;
-  // Starts synthesising the clips handed over at start-up that have not been played yet.
+  // Starts synthesising the clips handed over at start-up that have not been played yet; called
+  // once a frame, it makes one of them a call where there is no thread to make them on.
   void SynthesiseAhead();
 
   bool audible() const { return device_ != nullptr; }

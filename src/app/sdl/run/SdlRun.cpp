@@ -84,13 +84,13 @@ bool SdlRun::Step() {
   if (!first) stats_.Add(realDelta);
   Frame(settings_.fixedStep ? kFixedFrameSeconds : std::clamp(realDelta, 0.0, kLongestFrameSeconds), realDelta);
   if (first) AfterFirstFrame();
+  // Only from now: on a machine of few cores the clips' synthesis would hold the first frame back.
+  services_.audio.SynthesiseAhead();
   return true;
 }
 
 void SdlRun::AfterFirstFrame() {
   if (settings_.onFirstFrame) settings_.onFirstFrame();
-  // Only now: on a machine of few cores the clips' synthesis would hold the first frame back.
-  services_.audio.SynthesiseAhead();
   controllers_.emplace();
 }
 
