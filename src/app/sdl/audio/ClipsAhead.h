@@ -15,8 +15,8 @@ namespace app {
 
 // Synthesises clips, in the mixer's layout, ahead of need on a thread of its own and in the order
 // given, once started, so that the first frame need not wait for them. Take hands a clip's frames over: the
-// ready ones at once, any other synthesised on the spot, so a clip is never late and never lost. The worker touches
-// nothing but its own copies of the clips and, under the lock, the lists below. Where the platform
+// ready ones at once, any other synthesised on the spot, so a clip is never late and never lost. The worker
+// touches nothing but its own copies of the clips and, under the lock, the lists below. Where the platform
 // has no threads (a browser page without shared memory), the clips are made one a call of Start,
 // on the caller's thread.
 class ClipsAhead {
