@@ -49,6 +49,16 @@ bool CameraView::Sees(glm::vec3 centre, float radius) const {
   return true;
 }
 
+// A member's centre lies up to radius - memberRadius from the centre.
+bool CameraView::SeesAll(glm::vec3 centre, float radius, float memberRadius) const {
+  const float slack = radius - 2 * memberRadius;
+  if (glm::length(centre - eye_) > farthest_ - slack) return false;
+  for (const glm::vec4& plane : planes_) {
+    if (glm::dot(glm::vec3(plane), centre) + plane.w < slack) return false;
+  }
+  return true;
+}
+
 float CameraView::Depth(glm::vec3 point) const { return glm::dot(point - eye_, forward_); }
 
 float CameraView::PixelRadius(float radius, float depth) const {

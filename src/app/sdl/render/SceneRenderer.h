@@ -9,6 +9,7 @@
 #include "app/sdl/render/LitMeshProgram.h"
 #include "app/sdl/render/ParticleDrawer.h"
 #include "app/sdl/render/PrimitiveMeshes.h"
+#include "app/sdl/render/RestingWalls.h"
 #include "app/sdl/render/ShadowCasters.h"
 #include "app/sdl/render/SliceJuice.h"
 #include "engine/render/Material.h"
@@ -45,6 +46,7 @@ class SceneRenderer {
   PrimitiveMeshes meshes_;
   LitMeshProgram meshProgram_;
   InstanceBatcher batcher_;
+  RestingWalls walls_;
   ParticleDrawer particles_;
   ConfettiPapers papers_;
   SliceJuice juice_;
