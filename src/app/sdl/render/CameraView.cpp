@@ -50,9 +50,12 @@ bool CameraView::Sees(glm::vec3 centre, float radius) const {
 }
 
 // A member's centre lies up to radius - memberRadius from the centre.
-bool CameraView::SeesAll(glm::vec3 centre, float radius, float memberRadius) const {
+bool CameraView::ReachesAll(glm::vec3 centre, float radius, float memberRadius) const {
+  return glm::length(centre - eye_) <= farthest_ - (radius - 2 * memberRadius);
+}
+
+bool CameraView::FramesAll(glm::vec3 centre, float radius, float memberRadius) const {
   const float slack = radius - 2 * memberRadius;
-  if (glm::length(centre - eye_) > farthest_ - slack) return false;
   for (const glm::vec4& plane : planes_) {
     if (glm::dot(glm::vec3(plane), centre) + plane.w < slack) return false;
   }

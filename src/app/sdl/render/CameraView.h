@@ -29,8 +29,11 @@ class CameraView {
 
   // Whether any of the sphere might show.
   bool Sees(glm::vec3 centre, float radius) const;
-  // Whether Sees would hold for every sphere of memberRadius that lies within the sphere.
-  bool SeesAll(glm::vec3 centre, float radius, float memberRadius) const;
+  // For every sphere of memberRadius that lies within the sphere: whether none is lost in the fog,
+  // and whether none lies out of the picture's edges or behind the camera; together, whether Sees
+  // would hold for each.
+  bool ReachesAll(glm::vec3 centre, float radius, float memberRadius) const;
+  bool FramesAll(glm::vec3 centre, float radius, float memberRadius) const;
   // The distance along the view axis, for ordering what is drawn.
   float Depth(glm::vec3 point) const;
   // About how many pixels a sphere's radius covers on screen at a depth.

@@ -50,9 +50,18 @@ std::size_t FacingOf(glm::vec3 normal) {
   return kFacingAxes.size();
 }
 
-const MeshGeometry& Box() {
-  static const MeshGeometry box = BuildPrimitiveGeometry(engine::PrimitiveMesh::Box, MeshDetail::Full);
-  return box;
+// The flat-sided meshes come in one cut whatever their size on screen.
+bool IsFlatSided(engine::PrimitiveMesh mesh) {
+  return mesh == engine::PrimitiveMesh::Box || mesh == engine::PrimitiveMesh::Plane ||
+         mesh == engine::PrimitiveMesh::Quad;
+}
+
+const MeshGeometry& GeometryOf(engine::PrimitiveMesh mesh) {
+  static const std::array<MeshGeometry, 3> geometry{
+      BuildPrimitiveGeometry(engine::PrimitiveMesh::Box, MeshDetail::Full),
+      BuildPrimitiveGeometry(engine::PrimitiveMesh::Plane, MeshDetail::Full),
+      BuildPrimitiveGeometry(engine::PrimitiveMesh::Quad, MeshDetail::Full)};
+  return geometry[mesh == engine::PrimitiveMesh::Box ? 0 : (mesh == engine::PrimitiveMesh::Plane ? 1 : 2)];
 }
 
 glm::vec4 Rgba(engine::Color colour) { return {colour.r, colour.g, colour.b, colour.a}; }
@@ -90,13 +99,13 @@ bool RestingWalls::Take(const RendererGroups::Group& group, const WorldPose& par
   if (!wall.boxes) return false;
   wall.centre = ToGlm(parent.position + parent.rotation * engine::Vector3::Scale(parent.scale, group.centre));
   wall.radius = group.radius * std::max({std::abs(parent.scale.x), std::abs(parent.scale.y), std::abs(parent.scale.z)});
-  if (!ShowsWhole(wall, view) || sight.MayFade(wall.centre, wall.radius)) return false;
+  if (!ShowsWhole(wall, view) || Fades(wall, parent, sight)) return false;
   if (!wall.built) {
     if (bricksWritten_ > 0 && bricksWritten_ + wall.members.size() > kBricksWrittenPerFrame) return false;
-    Build(wall, parent);
+    Build(wall);
     bricksWritten_ += wall.members.size();
   }
-  shadows.AddBlobs(wall.shadows);
+  AddShadows(wall, parent, view, shadows);
   wall.depth = view.Depth(wall.centre);
   taken_.push_back(&wall);
   return true;
@@ -106,6 +115,11 @@ void RestingWalls::Draw(const CameraView& view) {
   std::sort(taken_.begin(), taken_.end(), [](const Wall* a, const Wall* b) { return a->depth < b->depth; });
   for (const Wall* wall : taken_) DrawWall(*wall, view);
   glBindVertexArray(0);
+}
+
+std::size_t RestingWalls::kept() const {
+  return static_cast<std::size_t>(
+      std::count_if(walls_.begin(), walls_.end(), [](const auto& entry) { return entry.second.built; }));
 }
 
 // The same members, at the same places, of the same materials, bodies resting as they did.
@@ -139,11 +153,13 @@ void RestingWalls::Remember(Wall& wall, const RendererGroups::Group& group, cons
     const engine::Material& drawn = material ? *material : fallback;
     const auto* body = renderer->gameObject().GetComponent<engine::Rigidbody>();
     wall.members.push_back({renderer, body, material, drawn.color, drawn.emission});
-    // Only resting boxes of solid colours: the rest needs its detail, its order or its motion
-    // worked out frame by frame.
-    wall.boxes = wall.boxes && renderer->mesh == engine::PrimitiveMesh::Box && drawn.color.a >= 1 &&
-                 (!body || body->isKinematic());
+    // Only resting flat-sided shapes of solid colours: the rest needs its detail, its order or its
+    // motion worked out frame by frame.
+    wall.boxes = wall.boxes && IsFlatSided(renderer->mesh) && drawn.color.a >= 1 && (!body || body->isKinematic());
   }
+  ShadowCasters casters;
+  for (const Member& member : wall.members) casters.AddRenderer(*member.renderer, parent.Child(TransformOf(*member.renderer)));
+  wall.shadows = casters.Blobs();
   wall.childrenChanges = group.parent->childrenChanges();
   wall.pose = parent;
   wall.built = false;
@@ -152,36 +168,30 @@ void RestingWalls::Remember(Wall& wall, const RendererGroups::Group& group, cons
   wall.indices = {};
 }
 
-void RestingWalls::Build(Wall& wall, const WorldPose& parent) {
-  const MeshGeometry& box = Box();
+void RestingWalls::Build(Wall& wall) {
   std::vector<WallVertex> vertices;
-  vertices.reserve(wall.members.size() * box.vertices.size());
   std::array<std::vector<GLuint>, kFacings> facings;
-  ShadowCasters casters;
   for (const Member& member : wall.members) {
+    const MeshGeometry& mesh = GeometryOf(member.renderer->mesh);
     const engine::Transform& transform = TransformOf(*member.renderer);
     const glm::mat4 local =
         PoseMatrix(transform.localPosition(), transform.localRotation(), transform.localScale());
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(local)));
     const auto first = static_cast<GLuint>(vertices.size());
-    for (const MeshVertex& vertex : box.vertices) {
+    for (const MeshVertex& vertex : mesh.vertices) {
       vertices.push_back({glm::vec3(local * glm::vec4(vertex.position, 1)), glm::normalize(normals * vertex.normal),
                           Rgba(member.colour), Rgba(member.emission)});
     }
-    for (std::size_t i = 0; i + 2 < box.indices.size(); i += 3) {
-      std::vector<GLuint>& facing = facings[FacingOf(vertices[first + box.indices[i]].normal)];
-      for (std::size_t corner = 0; corner < 3; ++corner) facing.push_back(first + box.indices[i + corner]);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      std::vector<GLuint>& facing = facings[FacingOf(vertices[first + mesh.indices[i]].normal)];
+      for (std::size_t corner = 0; corner < 3; ++corner) facing.push_back(first + mesh.indices[i + corner]);
     }
-    const WorldPose pose = parent.Child(transform);
-    casters.AddRenderer(*member.renderer, pose);
   }
   std::vector<GLuint> indices;
   for (std::size_t i = 0; i < kFacings; ++i) {
     wall.facings[i] = {static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(facings[i].size())};
     indices.insert(indices.end(), facings[i].begin(), facings[i].end());
   }
-  wall.shadows = casters.Blobs();
-
   wall.vertexArray = MakeVertexArray();
   wall.vertices = MakeBuffer();
   wall.indices = MakeBuffer();
@@ -201,10 +211,37 @@ void RestingWalls::Build(Wall& wall, const WorldPose& parent) {
   wall.built = true;
 }
 
-// Every member would pass the view's tests one by one: in view, out of the fog, big enough.
+// Every member would pass the view's tests one by one, but for lying out of the picture's edges:
+// there it draws nothing.
 bool RestingWalls::ShowsWhole(const Wall& wall, const CameraView& view) const {
-  if (!view.SeesAll(wall.centre, wall.radius, wall.smallest)) return false;
+  if (!view.ReachesAll(wall.centre, wall.radius, wall.smallest)) return false;
   return view.PixelRadius(wall.smallest, view.Depth(wall.centre) + wall.radius) >= kUnseenBelowPixels;
+}
+
+// Only what is in view adds to the shadows, as when each member is drawn by itself.
+void RestingWalls::AddShadows(const Wall& wall, const WorldPose& parent, const CameraView& view,
+                              ShadowCasters& shadows) {
+  if (wall.shadows.empty() || view.FramesAll(wall.centre, wall.radius, wall.smallest)) {
+    shadows.AddBlobs(wall.shadows);
+    return;
+  }
+  inView_.Clear();
+  for (const Member& member : wall.members) {
+    const WorldPose pose = parent.Child(TransformOf(*member.renderer));
+    if (view.Sees(ToGlm(pose.position), BoundingRadius(member.renderer->mesh, pose.scale)))
+      inView_.AddRenderer(*member.renderer, pose);
+  }
+  shadows.AddBlobs(inView_.Blobs());
+}
+
+// Asks each member only when the group comes near the sight line.
+bool RestingWalls::Fades(const Wall& wall, const WorldPose& parent, const SightLine& sight) const {
+  if (!sight.MayFade(wall.centre, wall.radius)) return false;
+  for (const Member& member : wall.members) {
+    const WorldPose pose = parent.Child(TransformOf(*member.renderer));
+    if (sight.Opacity(ToGlm(pose.position), BoundingRadius(member.renderer->mesh, pose.scale)) < 1) return true;
+  }
+  return false;
 }
 
 void RestingWalls::DrawWall(const Wall& wall, const CameraView& view) const {

@@ -24,12 +24,13 @@ namespace app {
 class CameraView;
 class SightLine;
 
-// Groups of boxes that stay as they are (the walls waiting for the runner, fences, barns), each
+// Groups of flat-sided shapes that stay as they are (the walls waiting for the runner, the road's
+// stretches, fences, barns), each
 // written out once into a buffer of its own in its parent's space: drawn again frame after frame
 // without streaming their instances, and written again only once the group has changed and then
 // held still for a frame (a brick set flying, a wall sliding, a material swapped). Each group's
 // faces are kept by the way they face, so that only the sides that can face the eye are drawn.
-// A group the sight line could fade, or that the view holds only in part, goes the usual way.
+// A group the sight line fades in part, or that reaches into the fog, goes the usual way.
 class RestingWalls {
  public:
   // Before a frame's groups are offered.
@@ -42,8 +43,8 @@ class RestingWalls {
   // lets go of the groups not offered this frame.
   void Draw(const CameraView& view);
 
-  // The number of groups kept in buffers, for tests.
-  std::size_t kept() const { return walls_.size(); }
+  // How many groups are kept in buffers.
+  std::size_t kept() const;
 
  private:
   // By which way a face looks in its group's space: -x, +x, -y, +y, -z, +z, and any other way.
@@ -59,7 +60,7 @@ class RestingWalls {
 
   struct Wall {
     std::vector<Member> members;
-    // Whether every member is a resting box of a solid colour, as only those are kept.
+    // Whether every member is a resting flat-sided shape of a solid colour, as only those are kept.
     bool boxes = false;
     std::uint32_t childrenChanges = 0;
     WorldPose pose;
@@ -83,13 +84,17 @@ class RestingWalls {
              const engine::Material& fallback) const;
   static void Remember(Wall& wall, const RendererGroups::Group& group, const WorldPose& parent,
                        const engine::Material& fallback);
-  void Build(Wall& wall, const WorldPose& parent);
+  static void Build(Wall& wall);
   bool ShowsWhole(const Wall& wall, const CameraView& view) const;
+  void AddShadows(const Wall& wall, const WorldPose& parent, const CameraView& view, ShadowCasters& shadows);
+  bool Fades(const Wall& wall, const WorldPose& parent, const SightLine& sight) const;
   void DrawWall(const Wall& wall, const CameraView& view) const;
 
   std::unordered_map<const engine::Transform*, Wall> walls_;
   std::vector<const Wall*> taken_;
   std::size_t bricksWritten_ = 0;
+  // The shadows of a group seen in part, worked out again each frame.
+  ShadowCasters inView_;
 };
 
 }  // namespace app

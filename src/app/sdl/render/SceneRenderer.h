@@ -37,6 +37,8 @@ class SceneRenderer {
   // height), clearing colour (to the sky) and depth first. Without a main camera it only clears.
   // Leaves depth test, culling and blending off for whatever is drawn over it.
   void Draw(engine::Scene& scene, int width, int height);
+  // How many groups at rest are kept from frame to frame.
+  std::size_t keptGroups() const { return walls_.kept(); }
 
  private:
   void DrawWorld(engine::Scene& scene, const CameraView& view);
