@@ -71,7 +71,8 @@ struct Gl {
 
 template <typename Function>
 void Look(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(RealFunctions().getProc(reinterpret_cast<const unsigned char*>(name)));
+  function =
+      reinterpret_cast<Function>(RealFunctions().getProc(reinterpret_cast<const unsigned char*>(name)));
 }
 
 Gl& GlFunctions() {
@@ -153,7 +154,8 @@ void MarkingDivisor(GLuint attribute, GLuint divisor) {
   if (divisor == 0) return;
   GLint buffer = 0;
   GlFunctions().getAttribute(attribute, kAttributeBufferBinding, &buffer);
-  if (static_cast<std::size_t>(buffer) < ThisFrame().instanceBuffers.size()) ThisFrame().instanceBuffers[buffer] = true;
+  if (static_cast<std::size_t>(buffer) < ThisFrame().instanceBuffers.size())
+    ThisFrame().instanceBuffers[buffer] = true;
 }
 
 void CountWrite(GLenum target, GLsizeiptr bytes, const void* data) {
@@ -196,7 +198,8 @@ void* Wrapped(const char* name, void* found) {
   if (std::strcmp(name, "glXMakeCurrent") == 0) return Swapped(real.makeCurrent, found, &EndingMakeCurrent);
   if (std::strcmp(name, "glVertexAttribDivisor") == 0) return Swapped(real.divisor, found, &MarkingDivisor);
   if (std::strcmp(name, "glBufferData") == 0) return Swapped(real.bufferData, found, &CountedBufferData);
-  if (std::strcmp(name, "glBufferSubData") == 0) return Swapped(real.bufferSubData, found, &CountedBufferSubData);
+  if (std::strcmp(name, "glBufferSubData") == 0)
+    return Swapped(real.bufferSubData, found, &CountedBufferSubData);
   return found;
 }
 

@@ -34,9 +34,8 @@ constexpr GLuint kEmission = 6;
 
 // Facings in the order the buffer keeps them: those seen together from behind and above a wall
 // (its near side, its top and either end) follow each other, so they are drawn in one call.
-constexpr std::array<glm::vec3, 6> kFacingAxes{
-    glm::vec3(-1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0),
-    glm::vec3(1, 0, 0),  glm::vec3(0, 0, 1),  glm::vec3(0, -1, 0)};
+constexpr std::array<glm::vec3, 6> kFacingAxes{glm::vec3(-1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0),
+                                               glm::vec3(1, 0, 0),  glm::vec3(0, 0, 1),  glm::vec3(0, -1, 0)};
 constexpr float kAlongAxis = 0.9999f;
 
 // The box's faces written out per group: more bricks than this in one frame wait for the next,
@@ -66,7 +65,9 @@ const MeshGeometry& GeometryOf(engine::PrimitiveMesh mesh) {
 
 glm::vec4 Rgba(engine::Color colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
-bool SameColour(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColour(engine::Color a, engine::Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 bool SamePose(const WorldPose& a, const WorldPose& b) {
   return a.position == b.position && a.rotation == b.rotation && a.scale == b.scale;
@@ -98,7 +99,8 @@ bool RestingWalls::Take(const RendererGroups::Group& group, const WorldPose& par
   }
   if (!wall.boxes) return false;
   wall.centre = ToGlm(parent.position + parent.rotation * engine::Vector3::Scale(parent.scale, group.centre));
-  wall.radius = group.radius * std::max({std::abs(parent.scale.x), std::abs(parent.scale.y), std::abs(parent.scale.z)});
+  wall.radius =
+      group.radius * std::max({std::abs(parent.scale.x), std::abs(parent.scale.y), std::abs(parent.scale.z)});
   if (!ShowsWhole(wall, view) || Fades(wall, parent, sight)) return false;
   if (!wall.built) {
     if (bricksWritten_ > 0 && bricksWritten_ + wall.members.size() > kBricksWrittenPerFrame) return false;
@@ -125,8 +127,8 @@ std::size_t RestingWalls::kept() const {
 // The same members, at the same places, of the same materials, bodies resting as they did.
 bool RestingWalls::Holds(const Wall& wall, const RendererGroups::Group& group, const WorldPose& parent,
                          const engine::Material& fallback) const {
-  if (wall.members.size() != group.members.size() || wall.childrenChanges != group.parent->childrenChanges() ||
-      !SamePose(wall.pose, parent)) {
+  if (wall.members.size() != group.members.size() ||
+      wall.childrenChanges != group.parent->childrenChanges() || !SamePose(wall.pose, parent)) {
     return false;
   }
   for (std::size_t i = 0; i < wall.members.size(); ++i) {
@@ -155,10 +157,12 @@ void RestingWalls::Remember(Wall& wall, const RendererGroups::Group& group, cons
     wall.members.push_back({renderer, body, material, drawn.color, drawn.emission});
     // Only resting flat-sided shapes of solid colours: the rest needs its detail, its order or its
     // motion worked out frame by frame.
-    wall.boxes = wall.boxes && IsFlatSided(renderer->mesh) && drawn.color.a >= 1 && (!body || body->isKinematic());
+    wall.boxes =
+        wall.boxes && IsFlatSided(renderer->mesh) && drawn.color.a >= 1 && (!body || body->isKinematic());
   }
   ShadowCasters casters;
-  for (const Member& member : wall.members) casters.AddRenderer(*member.renderer, parent.Child(TransformOf(*member.renderer)));
+  for (const Member& member : wall.members)
+    casters.AddRenderer(*member.renderer, parent.Child(TransformOf(*member.renderer)));
   wall.shadows = casters.Blobs();
   wall.childrenChanges = group.parent->childrenChanges();
   wall.pose = parent;
@@ -179,8 +183,9 @@ void RestingWalls::Build(Wall& wall) {
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(local)));
     const auto first = static_cast<GLuint>(vertices.size());
     for (const MeshVertex& vertex : mesh.vertices) {
-      vertices.push_back({glm::vec3(local * glm::vec4(vertex.position, 1)), glm::normalize(normals * vertex.normal),
-                          Rgba(member.colour), Rgba(member.emission)});
+      vertices.push_back({glm::vec3(local * glm::vec4(vertex.position, 1)),
+                          glm::normalize(normals * vertex.normal), Rgba(member.colour),
+                          Rgba(member.emission)});
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       std::vector<GLuint>& facing = facings[FacingOf(vertices[first + mesh.indices[i]].normal)];
@@ -197,15 +202,15 @@ void RestingWalls::Build(Wall& wall) {
   wall.indices = MakeBuffer();
   glBindVertexArray(wall.vertexArray.get());
   glBindBuffer(GL_ARRAY_BUFFER, wall.vertices.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WallVertex)), vertices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WallVertex)),
+               vertices.data(), GL_STATIC_DRAW);
   PointAttribute(kPosition, 3, offsetof(WallVertex, position));
   PointAttribute(kNormal, 3, offsetof(WallVertex, normal));
   PointAttribute(kColour, 4, offsetof(WallVertex, colour));
   PointAttribute(kEmission, 4, offsetof(WallVertex, emission));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, wall.indices.get());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   wall.built = true;
@@ -239,7 +244,8 @@ bool RestingWalls::Fades(const Wall& wall, const WorldPose& parent, const SightL
   if (!sight.MayFade(wall.centre, wall.radius)) return false;
   for (const Member& member : wall.members) {
     const WorldPose pose = parent.Child(TransformOf(*member.renderer));
-    if (sight.Opacity(ToGlm(pose.position), BoundingRadius(member.renderer->mesh, pose.scale)) < 1) return true;
+    if (sight.Opacity(ToGlm(pose.position), BoundingRadius(member.renderer->mesh, pose.scale)) < 1)
+      return true;
   }
   return false;
 }
