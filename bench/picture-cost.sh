@@ -2,7 +2,8 @@
 # What the game's picture costs the GL driver, frame by frame, in a Level10 run with the autopilot
 # at a fixed step (so every run draws the same frames): the primitives drawn, the fragment shader's
 # invocations and the samples that passed the depth test, both in screens (one screen: one
-# invocation or sample per pixel of the window), and the bytes written into instance buffers.
+# invocation or sample per pixel of the window), the bytes written into instance buffers, and those
+# written into buffers of any kind (the text's vertices, a kept wall's buffer written once).
 # Then the same level left at its intro, where nothing moves, for the bytes streamed at rest.
 # The counts are Mesa's own (bench/bare/PictureCost.cpp, preloaded into the game), read at each
 # buffer swap; they do not depend on the machine's speed, so one run says it.
@@ -49,10 +50,13 @@ read -r primitives_median primitives_90 < <(percentiles 1 1000 "$scratch/run")
 read -r fragments_median fragments_90 < <(percentiles 2 "$pixels" "$scratch/run")
 read -r samples_median samples_90 < <(percentiles 3 "$pixels" "$scratch/run")
 read -r bytes_median bytes_90 < <(percentiles 4 1024 "$scratch/run")
+read -r all_median all_90 < <(percentiles 5 1024 "$scratch/run")
 read -r rest_median rest_90 < <(percentiles 4 1024 "$scratch/rest")
+read -r rest_all_median rest_all_90 < <(percentiles 5 1024 "$scratch/rest")
 echo "Level10 with the autopilot at a fixed step, $size, $frames frames (median, 90th percentile):"
 echo "  primitives a frame: $primitives_median, $primitives_90 thousand"
 echo "  fragment shader invocations: $fragments_median, $fragments_90 screens"
 echo "  samples passing the depth test: $samples_median, $samples_90 screens"
 echo "  instance data streamed a frame: $bytes_median, $bytes_90 KB"
-echo "  instance data streamed a frame at the intro, where nothing moves: $rest_median, $rest_90 KB"
+echo "  data written into buffers of any kind a frame: $all_median, $all_90 KB"
+echo "  at the intro, where nothing moves: instance data $rest_median, $rest_90 KB; any data $rest_all_median, $rest_all_90 KB"

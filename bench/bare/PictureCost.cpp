@@ -2,8 +2,8 @@
 // frame a line, to the file named by PICTURE_COST_FILE: the primitives generated, the fragment
 // shader's invocations, the samples that passed the depth test (the driver's own counts, through
 // ARB_pipeline_statistics_query and occlusion queries), and the bytes written into instance buffers
-// (those read by an attribute with a divisor) between two buffer swaps. Each frame's queries are
-// read at its swap, waiting for the driver: the figures are counts, not times.
+// (those read by an attribute with a divisor) and into buffers of any kind between two buffer swaps. Each
+// frame's queries are read at its swap, waiting for the driver: the figures are counts, not times.
 #include <dlfcn.h>
 
 #include <array>
@@ -94,6 +94,7 @@ struct Frame {
   // By buffer name; the game's names stay small.
   std::array<bool, 1 << 16> instanceBuffers{};
   std::uint64_t instanceBytes = 0;
+  std::uint64_t bufferBytes = 0;
   bool counting = false;
 };
 
@@ -124,9 +125,10 @@ void CountedSwap(void* display, unsigned long drawable) {
       gl.queryResult(gl.queries[i], kQueryResult, &counts[i]);
     }
     if (std::FILE* file = CostFile()) {
-      std::fprintf(file, "%llu %llu %llu %llu\n", static_cast<unsigned long long>(counts[0]),
+      std::fprintf(file, "%llu %llu %llu %llu %llu\n", static_cast<unsigned long long>(counts[0]),
                    static_cast<unsigned long long>(counts[1]), static_cast<unsigned long long>(counts[2]),
-                   static_cast<unsigned long long>(frame.instanceBytes));
+                   static_cast<unsigned long long>(frame.instanceBytes),
+                   static_cast<unsigned long long>(frame.bufferBytes));
       std::fflush(file);
     }
   } else if (gl.queries[0] == 0) {
@@ -135,6 +137,7 @@ void CountedSwap(void* display, unsigned long drawable) {
   RealFunctions().swap(display, drawable);
   for (int i = 0; i < kQueries; ++i) gl.beginQuery(kQueryTargets[i], gl.queries[i]);
   frame.instanceBytes = 0;
+  frame.bufferBytes = 0;
   frame.counting = true;
 }
 
@@ -159,7 +162,9 @@ void MarkingDivisor(GLuint attribute, GLuint divisor) {
 }
 
 void CountWrite(GLenum target, GLsizeiptr bytes, const void* data) {
-  if (target != kArrayBuffer || !data) return;
+  if (!data) return;
+  ThisFrame().bufferBytes += static_cast<std::uint64_t>(bytes);
+  if (target != kArrayBuffer) return;
   GLint buffer = 0;
   GlFunctions().getIntegerv(kArrayBufferBinding, &buffer);
   Frame& frame = ThisFrame();
