@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemorySettingsStore.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -74,6 +75,16 @@ Rgb8 Sky() {
 }
 
 int Difference(Rgb8 a, Rgb8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+int DifferingPixels(const app::FramePixels& a, const app::FramePixels& b, int width, int height) {
+  int differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (Difference(PixelAt(a, x, y), PixelAt(b, x, y)) > 3) ++differing;
+    }
+  }
+  return differing;
+}
 bool IsSky(Rgb8 pixel) { return Difference(pixel, Sky()) <= 6; }
 bool IsReddish(Rgb8 pixel) { return pixel.r > 120 && pixel.g < 60 && pixel.b < 60; }
 bool IsBluish(Rgb8 pixel) { return pixel.b > 120 && pixel.r < 60 && pixel.g < 60; }
@@ -91,8 +102,9 @@ class SceneRendererTest : public testing_support::GlTestContext {
     GlTestContext::TearDown();
   }
 
-  app::FramePixels Draw(engine::Scene& scene) {
-    renderer_->Draw(scene, kWidth, kHeight);
+  app::FramePixels Draw(engine::Scene& scene) { return Draw(scene, *renderer_); }
+  app::FramePixels Draw(engine::Scene& scene, app::SceneRenderer& renderer) {
+    renderer.Draw(scene, kWidth, kHeight);
     return Read();
   }
   Rgb8 Centre(const app::FramePixels& frame) const { return PixelAt(frame, kWidth / 2, kHeight / 2); }
@@ -147,13 +159,7 @@ TEST_F(SceneRendererTest, WrittenOutInstancesDrawTheLevelAsOneInstancedCallPerMe
   writtenOut.Draw(level.scene(), kWidth, kHeight);
   const app::FramePixels drawn = Read();
 
-  int differing = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      if (Difference(PixelAt(drawn, x, y), PixelAt(expected, x, y)) > 3) ++differing;
-    }
-  }
-  EXPECT_EQ(differing, 0) << "of " << kWidth * kHeight << " pixels";
+  EXPECT_EQ(DifferingPixels(drawn, expected, kWidth, kHeight), 0) << "of " << kWidth * kHeight << " pixels";
 }
 
 struct BoxCase {
@@ -260,6 +266,109 @@ INSTANTIATE_TEST_SUITE_P(
                       scene.Find("brick")->transform().SetPosition({0, 0, 5});
                     }}),
     [](const ::testing::TestParamInfo<GroupChange>& info) { return info.param.name; });
+
+// A group of boxes at rest is kept in a buffer from frame to frame once it has held still for a
+// frame: so drawn it looks as drawn part by part, and whatever changes in it shows at once.
+// A wall of resting bricks in three colours under "wall", in front of the camera and turned a
+// little, so that its ends and tops show too.
+void AddWallInView(engine::Scene& scene) {
+  AddCamera(scene);
+  GameObject& wall = scene.CreateObject("wall");
+  wall.transform().SetPosition({0.3f, -0.9f, 6});
+  wall.transform().SetLocalEulerAngles({0, 25, 0});
+  const Color colours[] = {Color::red(), Color::blue(), {0.2f, 0.7f, 0.3f, 1}};
+  for (int row = 0; row < 4; ++row) {
+    for (int i = 0; i < 6; ++i) {
+      GameObject& brick = scene.CreateObject("brick", &wall.transform());
+      brick.transform().SetLocalPosition(
+          {0.51f * static_cast<float>(i) - 1.3f + 0.25f * static_cast<float>(row % 2), 0.3f * static_cast<float>(row),
+           0.02f * static_cast<float>(i % 3)});
+      brick.transform().SetLocalScale({0.5f, 0.3f, 0.25f});
+      brick.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box,
+                                               std::make_shared<engine::Material>(colours[(row + i) % 3]));
+      brick.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    }
+  }
+}
+
+engine::MeshRenderer& SecondBrick(engine::Scene& scene) {
+  return *scene.Find("wall")->transform().GetChild(1).gameObject().GetComponent<engine::MeshRenderer>();
+}
+
+// A kept group's corners are worked out in another order than the instanced ones: a pixel on an edge
+// may round the other way.
+constexpr int kEdgeRounding = 12;
+// What a change shows at the least.
+constexpr int kChangeShown = 100;
+
+TEST_F(SceneRendererTest, AGroupKeptFromFrameToFrameLooksAsDrawnPartByPart) {
+  World world(AddWallInView);
+  const app::FramePixels partByPart = Draw(world.scene());
+  ASSERT_EQ(renderer_->keptGroups(), 0u);
+  world.RunFor(1.0 / 60);
+  const app::FramePixels kept = Draw(world.scene());
+  EXPECT_EQ(renderer_->keptGroups(), 1u);
+  EXPECT_FALSE(IsSky(Centre(kept)));
+  EXPECT_LE(DifferingPixels(kept, partByPart, kWidth, kHeight), kEdgeRounding);
+}
+
+struct KeptChange {
+  const char* name;
+  std::function<void(engine::Scene&)> change;
+  // Whether the group is kept again once it has held still for a frame after the change.
+  bool keptAgain;
+};
+
+class KeptGroupChange : public SceneRendererTest, public ::testing::WithParamInterface<KeptChange> {};
+
+TEST_P(KeptGroupChange, ShowsAtOnceAndAsAFreshRendererDrawsIt) {
+  World world(AddWallInView);
+  Draw(world.scene());
+  world.RunFor(1.0 / 60);
+  const app::FramePixels before = Draw(world.scene());
+  ASSERT_EQ(renderer_->keptGroups(), 1u);
+  GetParam().change(world.scene());
+  for (int frame = 0; frame < 2; ++frame) {
+    world.RunFor(1.0 / 60);
+    const app::FramePixels kept = Draw(world.scene());
+    EXPECT_EQ(renderer_->keptGroups(), frame == 1 && GetParam().keptAgain ? 1u : 0u) << "frame " << frame;
+    app::SceneRenderer fresh;
+    const app::FramePixels expected = Draw(world.scene(), fresh);
+    EXPECT_LE(DifferingPixels(kept, expected, kWidth, kHeight), kEdgeRounding) << "frame " << frame;
+    EXPECT_GT(DifferingPixels(kept, before, kWidth, kHeight), kChangeShown) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptGroupChange,
+    ::testing::Values(
+        KeptChange{"ABrickMoves",
+                   [](engine::Scene& scene) {
+                     engine::Transform& brick = scene.Find("wall")->transform().GetChild(1);
+                     brick.SetLocalPosition(brick.localPosition() + Vector3{0, 0.1f, -0.2f});
+                   },
+                   true},
+        KeptChange{"TheWallMoves",
+                   [](engine::Scene& scene) {
+                     engine::Transform& wall = scene.Find("wall")->transform();
+                     wall.SetPosition(wall.position() + Vector3{0.4f, 0, 0});
+                   },
+                   true},
+        KeptChange{"ABricksMaterialChangesColour",
+                   [](engine::Scene& scene) { SecondBrick(scene).sharedMaterial()->color = Color::white(); }, true},
+        KeptChange{"ABrickGetsAnotherMaterial",
+                   [](engine::Scene& scene) {
+                     SecondBrick(scene).SetSharedMaterial(std::make_shared<engine::Material>(Color::white()));
+                   },
+                   true},
+        KeptChange{"ABrickIsSetFreeAndFalls",
+                   [](engine::Scene& scene) {
+                     engine::GameObject& brick = scene.Find("wall")->transform().GetChild(1).gameObject();
+                     brick.GetComponent<engine::Rigidbody>()->SetIsKinematic(false);
+                     brick.transform().SetLocalPosition({0, 3, -1});
+                   },
+                   false}),
+    [](const ::testing::TestParamInfo<KeptChange>& info) { return info.param.name; });
 
 TEST_F(SceneRendererTest, EachPartOfAModelShowsWhereItSitsWithPlusXToTheRight) {
   World world([](engine::Scene& scene) {

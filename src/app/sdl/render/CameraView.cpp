@@ -49,6 +49,19 @@ bool CameraView::Sees(glm::vec3 centre, float radius) const {
   return true;
 }
 
+// A member's centre lies up to radius - memberRadius from the centre.
+bool CameraView::ReachesAll(glm::vec3 centre, float radius, float memberRadius) const {
+  return glm::length(centre - eye_) <= farthest_ - (radius - 2 * memberRadius);
+}
+
+bool CameraView::FramesAll(glm::vec3 centre, float radius, float memberRadius) const {
+  const float slack = radius - 2 * memberRadius;
+  for (const glm::vec4& plane : planes_) {
+    if (glm::dot(glm::vec3(plane), centre) + plane.w < slack) return false;
+  }
+  return true;
+}
+
 float CameraView::Depth(glm::vec3 point) const { return glm::dot(point - eye_, forward_); }
 
 float CameraView::PixelRadius(float radius, float depth) const {

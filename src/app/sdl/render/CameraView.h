@@ -11,6 +11,9 @@ class Camera;
 
 namespace app {
 
+// Anything under a pixel across is not drawn at all.
+inline constexpr float kUnseenBelowPixels = 0.5f;
+
 // What a camera sees of the world: its matrices for the shaders, and the test that keeps whatever
 // it cannot see (off screen, behind it, or lost in the fog) from costing anything to draw.
 class CameraView {
@@ -26,6 +29,11 @@ class CameraView {
 
   // Whether any of the sphere might show.
   bool Sees(glm::vec3 centre, float radius) const;
+  // For every sphere of memberRadius that lies within the sphere: whether none is lost in the fog,
+  // and whether none lies out of the picture's edges or behind the camera; together, whether Sees
+  // would hold for each.
+  bool ReachesAll(glm::vec3 centre, float radius, float memberRadius) const;
+  bool FramesAll(glm::vec3 centre, float radius, float memberRadius) const;
   // The distance along the view axis, for ordering what is drawn.
   float Depth(glm::vec3 point) const;
   // About how many pixels a sphere's radius covers on screen at a depth.

@@ -10,6 +10,7 @@
 #include "app/sdl/render/InstanceBatcher.h"
 #include "app/sdl/render/ParticleDrawer.h"
 #include "app/sdl/render/RendererGroups.h"
+#include "app/sdl/render/RestingWalls.h"
 #include "app/sdl/render/ShadowCasters.h"
 #include "app/sdl/render/SightLine.h"
 #include "app/sdl/render/WorldPose.h"
@@ -36,9 +37,6 @@ float ModelRadius(const engine::Model& model) {
   return radius;
 }
 
-// Anything under a pixel across is not drawn at all.
-constexpr float kUnseenBelowPixels = 0.5f;
-
 // Models whose origin lies this near the road stand on it (the ingredients) and cast a shadow a
 // little narrower than their bounds.
 constexpr float kStandingHeight = 0.5f;
@@ -61,6 +59,7 @@ struct Collector {
   const SightLine& sight;
   const engine::Material& fallback;
   InstanceBatcher& batcher;
+  RestingWalls& walls;
   ShadowCasters& shadows;
 
   void Renderer(const engine::MeshRenderer& renderer, const WorldPose& pose) const {
@@ -92,6 +91,7 @@ struct Collector {
     const engine::Vector3 centre =
         parent.position + parent.rotation * engine::Vector3::Scale(parent.scale, group.centre);
     if (!view.Sees(ToGlm(centre), group.radius * LargestScale(parent.scale))) return;
+    if (walls.Take(group, parent, view, sight, fallback, shadows)) return;
     for (const engine::MeshRenderer* member : group.members)
       Renderer(*member, parent.Child(TransformOf(*member)));
   }
@@ -132,8 +132,8 @@ void CollectModels(const engine::RenderRegistry& registry, const CameraView& vie
 
 void CollectMeshes(const engine::RenderRegistry& registry, RendererGroups& groups, const CameraView& view,
                    const SightLine& sight, const engine::Material& fallback, InstanceBatcher& batcher,
-                   ShadowCasters& shadows) {
-  const Collector collector{view, sight, fallback, batcher, shadows};
+                   RestingWalls& walls, ShadowCasters& shadows) {
+  const Collector collector{view, sight, fallback, batcher, walls, shadows};
   for (const RendererGroups::Group& group : groups.Update(registry)) collector.Group(group);
   CollectModels(registry, view, fallback, batcher, shadows);
 }

@@ -100,11 +100,12 @@ void SceneRenderer::Draw(engine::Scene& scene, int width, int height) {
 void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   const engine::RenderRegistry& registry = engine::RenderRegistry::Of(scene);
   batcher_.Clear();
+  walls_.BeginFrame();
   shadowCasters_.Clear();
   const engine::GameObject* runner = FindRunner(scene);
   const SightLine sight =
       runner ? SightLine(view.eye(), ToGlm(WorldPose::Of(runner->transform()).position)) : SightLine();
-  CollectMeshes(registry, RendererGroups::Of(scene), view, sight, fallbackMaterial_, batcher_,
+  CollectMeshes(registry, RendererGroups::Of(scene), view, sight, fallbackMaterial_, batcher_, walls_,
                 shadowCasters_);
   AddStandingShadows(scene);
   particles_.Clear();
@@ -127,6 +128,7 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   glFrontFace(GL_CW);
   meshProgram_.Use(view);
   batcher_.DrawOpaque();
+  walls_.Draw(view);
   // Paper has two sides to show.
   glDisable(GL_CULL_FACE);
   papers_.Draw(view);

@@ -9,6 +9,7 @@
 #include "app/sdl/render/LitMeshProgram.h"
 #include "app/sdl/render/ParticleDrawer.h"
 #include "app/sdl/render/PrimitiveMeshes.h"
+#include "app/sdl/render/RestingWalls.h"
 #include "app/sdl/render/ShadowCasters.h"
 #include "app/sdl/render/SliceJuice.h"
 #include "engine/render/Material.h"
@@ -36,6 +37,8 @@ class SceneRenderer {
   // height), clearing colour (to the sky) and depth first. Without a main camera it only clears.
   // Leaves depth test, culling and blending off for whatever is drawn over it.
   void Draw(engine::Scene& scene, int width, int height);
+  // How many groups at rest are kept from frame to frame.
+  std::size_t keptGroups() const { return walls_.kept(); }
 
  private:
   void DrawWorld(engine::Scene& scene, const CameraView& view);
@@ -45,6 +48,7 @@ class SceneRenderer {
   PrimitiveMeshes meshes_;
   LitMeshProgram meshProgram_;
   InstanceBatcher batcher_;
+  RestingWalls walls_;
   ParticleDrawer particles_;
   ConfettiPapers papers_;
   SliceJuice juice_;

@@ -53,6 +53,10 @@ void ShadowCasters::AddStanding(glm::vec3 foot, float radius, float darkness) {
   blobs_.push_back({{foot.x, kGroundLift, foot.z}, darkness, {radius, radius}, radius * kSoftShare});
 }
 
+void ShadowCasters::AddBlobs(const std::vector<ShadowBlob>& blobs) {
+  blobs_.insert(blobs_.end(), blobs.begin(), blobs.end());
+}
+
 const std::vector<ShadowBlob>& ShadowCasters::Blobs() {
   if (!wallsAdded_) {
     for (const Footprint& wall : walls_) {

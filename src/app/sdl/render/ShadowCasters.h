@@ -36,6 +36,8 @@ class ShadowCasters {
   void AddRenderer(const engine::MeshRenderer& renderer, const WorldPose& pose);
   // Something standing on the road whose shadow spans `radius` around its foot point.
   void AddStanding(glm::vec3 foot, float radius, float darkness);
+  // Blobs worked out before, by casters of their own.
+  void AddBlobs(const std::vector<ShadowBlob>& blobs);
   // The frame's blobs, the walls' included.
   const std::vector<ShadowBlob>& Blobs();
 

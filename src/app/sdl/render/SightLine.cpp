@@ -29,6 +29,17 @@ SightLine::SightLine(glm::vec3 eye, glm::vec3 runnerFoot) : active_(true), eye_(
   }
 }
 
+bool SightLine::MayFade(glm::vec3 centre, float radius) const {
+  if (!active_) return false;
+  const glm::vec3 offset = centre - eye_;
+  for (const Line& line : lines_) {
+    const float t = glm::dot(offset, line.along);
+    if (t < -radius || t > line.reach + radius) continue;
+    if (glm::length(offset - line.along * t) - radius < kHalfWidth + kFadeWidth) return true;
+  }
+  return false;
+}
+
 float SightLine::Opacity(glm::vec3 centre, float radius) const {
   if (!active_ || radius > kLargestFading) return 1;
   const glm::vec3 offset = centre - eye_;

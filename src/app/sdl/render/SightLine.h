@@ -18,6 +18,8 @@ class SightLine {
   // The opacity to draw a thing with, given its bounding sphere: 1 off the line, down to
   // kSeeThrough on it.
   float Opacity(glm::vec3 centre, float radius) const;
+  // Whether anything within the sphere might be drawn with an opacity under 1.
+  bool MayFade(glm::vec3 centre, float radius) const;
 
   static constexpr float kSeeThrough = 0.3f;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "app/sdl/gl/Gl.h"
 #include "app/sdl/gl/GlHandle.h"
@@ -8,7 +9,8 @@
 namespace app {
 
 // A vertex buffer refilled every frame. Its store only grows, and each fill starts a fresh one so
-// the driver need not wait for the last frame's draws to finish reading the old.
+// the driver need not wait for the last frame's draws to finish reading the old. A fill with the
+// very bytes of the last one (a frame where nothing it holds moved) is not sent again.
 class StreamBuffer {
  public:
   StreamBuffer() : buffer_(MakeBuffer()) {}
@@ -20,6 +22,7 @@ class StreamBuffer {
  private:
   GlBuffer buffer_;
   std::size_t capacity_ = 0;
+  std::vector<std::byte> held_;
 };
 
 }  // namespace app
