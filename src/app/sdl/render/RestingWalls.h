@@ -25,12 +25,12 @@ class CameraView;
 class SightLine;
 
 // Groups of flat-sided shapes that stay as they are (the walls waiting for the runner, the road's
-// stretches, fences, barns), each
-// written out once into a buffer of its own in its parent's space: drawn again frame after frame
-// without streaming their instances, and written again only once the group has changed and then
-// held still for a frame (a brick set flying, a wall sliding, a material swapped). Each group's
-// faces are kept by the way they face, so that only the sides that can face the eye are drawn.
-// A group the sight line fades in part, or that reaches into the fog, goes the usual way.
+// stretches, fences, barns), each written out once into a buffer of its own in its parent's space:
+// drawn again frame after frame without streaming their instances, and written again only once the
+// group has changed and then held still for a frame (a brick set flying, a wall sliding, a material
+// swapped). Each group's faces are kept by the way they face, so that only the sides that can face
+// the eye are drawn. A group the sight line fades in part, or that reaches into the fog, goes the
+// usual way.
 class RestingWalls {
  public:
   // Before a frame's groups are offered.
