@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/sdl/gl/FramePixels.h"
@@ -54,6 +55,19 @@ class GlTestContext : public ::testing::Test {
   }
 
   app::FramePixels Read() const { return app::ReadFramePixels(kWidth, kHeight); }
+
+  // What a query of the target (primitives generated, samples passed) counts over draw.
+  static GLuint Counted(GLenum target, const std::function<void()>& draw) {
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(target, query);
+    draw();
+    glEndQuery(target);
+    GLuint count = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &count);
+    glDeleteQueries(1, &query);
+    return count;
+  }
 
  private:
   std::unique_ptr<app::SdlSession> session_;

@@ -148,6 +148,28 @@ TEST_F(SceneRendererTest, TheLevelAtLaunchShowsTheGroundBelowTheSkyInManyColours
   EXPECT_GT(colours.size(), 100u) << "the frame is nearly one colour";
 }
 
+// Each program and state a frame can use is drawn once, with nothing to show: the frame, its depth
+// and the state left for what is drawn over it stay as they were.
+TEST_F(SceneRendererTest, AWarmUpMakesItsDrawCallsAndLeavesTheFrameAsItWas) {
+  World level(scene::BuildLevelScene);
+  level.RunFor(0.2);
+  const app::FramePixels before = Draw(level.scene());
+  const float depthBefore = DepthAtCentre();
+
+  GLuint primitives = 0;
+  const GLuint samples = Counted(GL_SAMPLES_PASSED, [&] {
+    primitives = Counted(GL_PRIMITIVES_GENERATED, [&] { renderer_->WarmUp(level.scene(), kWidth, kHeight); });
+  });
+
+  // An opaque and a see-through box of 12 triangles, a paper, a shadow and a sprite.
+  EXPECT_GE(primitives, 28u) << "the warm-up leaves draw calls out";
+  EXPECT_EQ(samples, 0u) << "the warm-up shows something";
+  EXPECT_TRUE(Read().rgba == before.rgba) << "the warm-up changed the frame";
+  EXPECT_EQ(DepthAtCentre(), depthBefore);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
 // Software renderers in the browser get each instance written out; the picture must not change.
 TEST_F(SceneRendererTest, WrittenOutInstancesDrawTheLevelAsOneInstancedCallPerMeshDoes) {
   World level(scene::BuildLevelScene);

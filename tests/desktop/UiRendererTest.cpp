@@ -142,6 +142,21 @@ TEST_F(UiRendererTest, TheLevelOpensWithItsLabelDrawnAsTextAtTheTopAndTheStartBu
   EXPECT_TRUE(Near(At(frame, button.x - 4, button.center().y), kClear)) << "nothing beside the button";
 }
 
+// Each of the UI's programs is drawn once, with nothing to show.
+TEST_F(UiRendererTest, AWarmUpMakesADrawCallOfEachProgramAndLeavesTheFrameAsItWas) {
+  LevelScene level;
+  const app::FramePixels before = DrawOverClear(level.scene());
+
+  GLuint primitives = 0;
+  const GLuint samples = Counted(GL_SAMPLES_PASSED, [&] {
+    primitives = Counted(GL_PRIMITIVES_GENERATED, [&] { renderer_->WarmUp(kWidth, kHeight); });
+  });
+
+  EXPECT_EQ(primitives, 2u * app::kUiMaterialCount) << "a quad of each program";
+  EXPECT_EQ(samples, 0u) << "the warm-up shows something";
+  EXPECT_TRUE(Read().rgba == before.rgba) << "the warm-up changed the frame";
+}
+
 TEST_F(UiRendererTest, AFilledImageShowsOnlyItsFill) {
   using Fill = engine::Image::FillMethod;
   const struct {

@@ -2,31 +2,48 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
+#include <fcntl.h>
 #include <stb/stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdint>
-#include <fstream>
 #include <stdexcept>
-#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The whole file in one read (a font is hundreds of kilobytes); a directory or a file that cannot
-// be read whole is an error, never a shorter font.
-std::vector<unsigned char> ReadAll(const std::filesystem::path& file) {
-  std::error_code sizeUnknown;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
-  std::ifstream stream(file, std::ios::binary);
-  std::vector<unsigned char> data(sizeUnknown ? 0 : size);
-  if (sizeUnknown || !stream ||
-      !stream.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
-    throw std::runtime_error("cannot read font " + file.string());
+// The font file's bytes, mapped read-only rather than copied into the heap: the system reads in
+// only the tables the metrics look at, and keeps them in its file cache, not in the game's own
+// memory. A directory or a file that cannot be mapped whole is an error, never a shorter font.
+class MappedFont {
+ public:
+  explicit MappedFont(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    const bool regular = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    size_ = regular ? static_cast<std::size_t>(status.st_size) : 0;
+    void* mapped =
+        regular && size_ > 0 ? ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0) : nullptr;
+    if (descriptor >= 0) ::close(descriptor);
+    if (!regular || mapped == MAP_FAILED) throw std::runtime_error("cannot read font " + file.string());
+    bytes_ = static_cast<const unsigned char*>(mapped);
   }
-  return data;
-}
+  MappedFont(const MappedFont&) = delete;
+  MappedFont& operator=(const MappedFont&) = delete;
+  ~MappedFont() {
+    if (bytes_) ::munmap(const_cast<unsigned char*>(bytes_), size_);
+  }
+
+  const unsigned char* bytes() const { return bytes_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  const unsigned char* bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
 
 // The next code point of a UTF-8 string, advancing at; a broken sequence reads as one
 // replacement character per byte.
@@ -60,7 +77,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
 }  // namespace
 
 struct FontMetrics::Face {
-  std::vector<unsigned char> data;
+  explicit Face(const std::filesystem::path& file) : data(file) {}
+
+  MappedFont data;
   stbtt_fontinfo info{};
   float emScale = 0;
   int ascent = 0;
@@ -68,13 +87,12 @@ struct FontMetrics::Face {
   int lineGap = 0;
 };
 
-FontMetrics::FontMetrics(const std::filesystem::path& file) : face_(std::make_unique<Face>()) {
-  face_->data = ReadAll(file);
+FontMetrics::FontMetrics(const std::filesystem::path& file) : face_(std::make_unique<Face>(file)) {
   // The font's header is read before anything tells whether there is one: too short a file is no font.
   constexpr std::size_t kHeaderBytes = 12;
   const int offset =
-      face_->data.size() < kHeaderBytes ? -1 : stbtt_GetFontOffsetForIndex(face_->data.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&face_->info, face_->data.data(), offset)) {
+      face_->data.size() < kHeaderBytes ? -1 : stbtt_GetFontOffsetForIndex(face_->data.bytes(), 0);
+  if (offset < 0 || !stbtt_InitFont(&face_->info, face_->data.bytes(), offset)) {
     throw std::runtime_error("not a TrueType font: " + file.string());
   }
   face_->emScale = stbtt_ScaleForMappingEmToPixels(&face_->info, 1);

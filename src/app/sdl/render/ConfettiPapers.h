@@ -35,6 +35,8 @@ class ConfettiPapers {
   // Takes the system's particles that the view can see; those on the sight line to the runner
   // shrink, so a cloud of confetti does not hide the runner.
   void Add(const engine::ParticleSystem& system, const CameraView& view, const SightLine& sight);
+  // A piece of no size, which draws nothing: to make the draw call and its state ahead of need.
+  void AddUnseen() { pieces_.push_back({}); }
   // Depth-tested and writing depth, like the world's opaque meshes.
   void Draw(const CameraView& view);
 

@@ -44,6 +44,8 @@ void ParticleDrawer::Add(const engine::Particle& particle, const CameraView& vie
                view.Depth(centre));
 }
 
+void ParticleDrawer::AddUnseen() { sprites_.Add({}, 0); }
+
 void ParticleDrawer::Draw(const CameraView& view) {
   if (sprites_.empty()) return;
   const std::vector<Sprite>& sorted = sprites_.Sorted(false);

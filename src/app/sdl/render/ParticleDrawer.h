@@ -26,6 +26,8 @@ class ParticleDrawer {
   void Add(const engine::ParticleSystem& system, const CameraView& view);
   // One particle the renderer simulates itself, if the view can see it.
   void Add(const engine::Particle& particle, const CameraView& view);
+  // A sprite of no size, which draws nothing: to make the draw call and its state ahead of need.
+  void AddUnseen();
   // Blended over the world, farthest first, leaving the depth buffer as it was.
   void Draw(const CameraView& view);
 

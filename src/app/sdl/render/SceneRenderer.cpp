@@ -118,7 +118,31 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, const CameraView& view) {
   juice_.Draw(view, batcher_, particles_);
   trail_.Update(runner ? ChildNamed(*runner, kKnifeHolderName) : nullptr, scene.time().deltaTime());
   trail_.Draw(view, batcher_, *scene::Palette::Of(scene).Get(scene::Paint::KnifeRim));
+  DrawCollected(view);
+}
 
+void SceneRenderer::WarmUp(engine::Scene& scene, int width, int height) {
+  const engine::Camera* camera = engine::Camera::main(scene);
+  if (!camera || width <= 0 || height <= 0) return;
+  const CameraView view(*camera, width, height, SceneLighting::kFogEnd);
+  batcher_.Clear();
+  shadowCasters_.Clear();
+  particles_.Clear();
+  papers_.Clear();
+  // Squashed to a point: nothing reaches the screen, but every draw call and its state is made.
+  const glm::mat4 squashed(0.0f);
+  engine::Material seeThrough = fallbackMaterial_;
+  seeThrough.color.a = 0.5f;
+  for (const engine::Material* material : {&fallbackMaterial_, &seeThrough})
+    batcher_.Add({engine::PrimitiveMesh::Box, MeshDetail::Full}, squashed, *material, 0);
+  shadowCasters_.AddStanding(glm::vec3(0.0f), 0, 0);
+  particles_.AddUnseen();
+  papers_.AddUnseen();
+  DrawCollected(view);
+  LeaveStateClean();
+}
+
+void SceneRenderer::DrawCollected(const CameraView& view) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Outward faces come out clockwise on screen: the engine's left-handed world keeps its handedness

@@ -39,9 +39,15 @@ class SceneRenderer {
   void Draw(engine::Scene& scene, int width, int height);
   // How many groups at rest are kept from frame to frame.
   std::size_t keptGroups() const { return walls_.kept(); }
+  // Draws nothing to be seen, in every program and state the world's frames use, so that a driver
+  // that builds a shader's code for each state on first use (Mesa's llvmpipe, SwiftShader) does
+  // it here rather than in the frame that first shows a burst, confetti or a see-through piece.
+  void WarmUp(engine::Scene& scene, int width, int height);
 
  private:
   void DrawWorld(engine::Scene& scene, const CameraView& view);
+  // Draws what was collected, opaque first, then what blends over it.
+  void DrawCollected(const CameraView& view);
   void AddStandingShadows(engine::Scene& scene);
   void DrawShadows(const CameraView& view);
 

@@ -18,6 +18,11 @@ constexpr double kLongestFrameSeconds = 0.1;
 
 using Clock = std::chrono::steady_clock;
 
+// The frames, counted from 0, whose drawing is followed by the world's and the UI's warm-up. Not
+// the first few: they start the sound's synthesis and look for controllers, and take longest.
+constexpr int kWorldWarmUpFrame = 4;
+constexpr int kUiWarmUpFrame = 6;
+
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
@@ -106,10 +111,19 @@ void SdlRun::Frame(double delta, double realDelta) {
   Draw();
 }
 
+void SdlRun::RemakeRenderers() {
+  view_->renderers = std::make_unique<SdlRenderers>();
+  rendererFrames_ = 0;
+}
+
 void SdlRun::Draw() {
   const SDL_Point size = view_->window.drawableSize();
-  view_->renderers->scene.Draw(application_.scene(), size.x, size.y);
-  view_->renderers->ui.Draw(application_.scene(), size.x, size.y);
+  SdlRenderers& renderers = *view_->renderers;
+  renderers.scene.Draw(application_.scene(), size.x, size.y);
+  if (rendererFrames_ == kWorldWarmUpFrame) renderers.scene.WarmUp(application_.scene(), size.x, size.y);
+  renderers.ui.Draw(application_.scene(), size.x, size.y);
+  if (rendererFrames_ == kUiWarmUpFrame) renderers.ui.WarmUp(size.x, size.y);
+  ++rendererFrames_;
   if (services_.screenCapture.hasPending())
     services_.screenCapture.WritePending(ReadFramePixels(size.x, size.y));
   view_->window.Present();

@@ -57,7 +57,7 @@ class SdlRun {
   bool Step();
   // Makes every GL resource again (programs, buffers, textures, the text atlas), as a context
   // that was lost and restored (a page in a phone's background) holds none of them.
-  void RemakeRenderers() { view_->renderers = std::make_unique<SdlRenderers>(); }
+  void RemakeRenderers();
   const FrameStats& frameStats() const { return stats_; }
   const engine::UiTypefaces& typefaces() const { return view_->renderers->ui.typefaces(); }
   const PlayDriver& driver() const { return *driver_; }
@@ -93,6 +93,9 @@ class SdlRun {
   std::unique_ptr<PlayDriver> driver_;
   WindowEvents events_;
   FrameStats stats_;
+  // Frames drawn by the current renderers, which warm their programs up after a few: the first
+  // frame waits for no warm-up, and no frame does both renderers'.
+  int rendererFrames_ = 0;
   // Seconds since the launch on the game's frame clock, which the script's times count.
   double playedSeconds_ = 0;
   // Seconds since the launch on the wall clock, which the rumble's patterns are timed by.

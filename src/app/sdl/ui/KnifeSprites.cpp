@@ -34,6 +34,10 @@ void KnifeSprites::ClearTexture() {
   cleared_ = true;
 }
 
+void KnifeSprites::EnsureCleared() {
+  if (!cleared_) ClearTexture();
+}
+
 void KnifeSprites::Find(engine::Scene& scene) {
   const int before = std::exchange(current_, -1);
   const engine::GameObject* runner = FindRunner(scene);
@@ -69,7 +73,7 @@ void KnifeSprites::DrawOneAhead() {
 bool KnifeSprites::DrawIfMissing(int knife) {
   auto& drawn = drawn_[static_cast<std::size_t>(knife)];
   if (drawn) return false;
-  if (!cleared_) ClearTexture();
+  EnsureCleared();
   const KnifeIcon icon = DrawKnifeIcon(holder_->transform().GetChild(knife).gameObject(), kTileSize);
   glBindTexture(GL_TEXTURE_2D, texture_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

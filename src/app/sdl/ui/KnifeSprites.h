@@ -32,6 +32,9 @@ class KnifeSprites {
   // the texture, drawn on first use; none for another sprite, or when there is no such knife.
   std::optional<AtlasUv> PictureFor(std::string_view sprite);
   GLuint texture() const { return texture_.get(); }
+  // Gives the texture its (cleared) memory, unless it has it: a draw that samples it before then
+  // samples a stand-in.
+  void EnsureCleared();
 
  private:
   std::optional<AtlasUv> Picture(int knife);

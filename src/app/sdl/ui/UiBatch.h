@@ -45,6 +45,8 @@ class UiBatch {
                        bool stretched);
   // A part of the pictures' texture, tinted.
   void AddPicture(const engine::Rect& area, const AtlasUv& uv, engine::Color color);
+  // A quad of no size, which draws nothing: to make the material's draw call ahead of need.
+  void AddUnseen(UiMaterial material) { AddQuad(material, {}, {}); }
   // Streams the quads and draws them with the prepared programs.
   void Draw(UiProgram& programs);
 

@@ -21,6 +21,7 @@ enum class UiMaterial {
   StretchedOutlinedText = 6,
   Styled = 7
 };
+inline constexpr int kUiMaterialCount = 8;
 
 // The UI's programs, over one vertex layout: flat colour; atlas text tinted by the vertex
 // colour; procedural shapes (rounded badge, coin) with an optional radial cut; coloured
@@ -40,7 +41,7 @@ class UiProgram {
  private:
   void SetSampler(UiMaterial material, const char* sampler, GLint unit);
 
-  std::array<GlProgram, 8> programs_;
+  std::array<GlProgram, kUiMaterialCount> programs_;
 };
 
 }  // namespace app

@@ -104,6 +104,16 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   batch_.Draw(program_);
 }
 
+void UiRenderer::WarmUp(int width, int height) {
+  knives_.EnsureCleared();
+  batch_.Clear();
+  for (int material = 0; material < kUiMaterialCount; ++material)
+    batch_.AddUnseen(static_cast<UiMaterial>(material));
+  const UiGlState state(width, height);
+  program_.Prepare(width, height, atlas_.texture(), knives_.texture());
+  batch_.Draw(program_);
+}
+
 std::optional<UiRenderer::Label> UiRenderer::LabelOf(const engine::Text& text) const {
   const engine::Color color = text.RenderColor();
   if (color.a < kInvisibleAlpha) return std::nullopt;

@@ -37,6 +37,10 @@ class UiRenderer {
   // Draws every graphic of the scene's canvases over the bound framebuffer, viewport (0, 0, width,
   // height), alpha-blended, no depth test.
   void Draw(engine::Scene& scene, int width, int height);
+  // Draws nothing to be seen, in each of the UI's programs with the textures they sample, so that
+  // a driver that builds a shader's code on first use does it here rather than in the frame that
+  // first shows a button, a stretched label or a knife's picture.
+  void WarmUp(int width, int height);
   // The metrics the labels are set with, for a report of what is on screen.
   const engine::UiTypefaces& typefaces() const { return typefaces_; }
 
