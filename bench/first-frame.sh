@@ -6,20 +6,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
+source "$root/bench/window-bench.sh"
 build=${1:-$root/build}
 runs=${2:-15}
 game="$build/slice-runner"
 bare="$build/bench/bare_window"
-for binary in "$game" "$bare"; do
-  [ -x "$binary" ] || { echo "no $binary: build first" >&2; exit 1; }
-done
-ensure_display
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
-"$game" store set PREFS_INITED 1 --store "$scratch/progress.db" >/dev/null
-"$game" store set LEVEL 9 --store "$scratch/progress.db" >/dev/null
+require_built "$game" "$bare"
+start_window_bench
+played_store "$game"
 
 # Milliseconds from the launch to the "first frame shown" line; the program then runs to its end.
 first_frame_ms() {

@@ -12,26 +12,19 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
+source "$root/bench/window-bench.sh"
 build=${1:-$root/build}
 size=${2:-540x960}
 cores=${CORES:-0,1}
 binary="$build/slice-runner"
 counter="$build/bench/picture_cost.so"
-[ -x "$binary" ] || { echo "no $binary: build first (scripts/test builds it)" >&2; exit 1; }
-[ -f "$counter" ] || { echo "no $counter: build first" >&2; exit 1; }
-ensure_display
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+require_built "$binary" "$counter"
+start_window_bench
 # Plays the level with the options given, writing each frame's counts to the file named first.
 counted() {
   local counts=$1
   shift
-  rm -f "$scratch"/progress.db*
-  # A played store: the level label and the saved progress are those of the level played.
-  "$binary" store set PREFS_INITED 1 --store "$scratch/progress.db" >/dev/null
-  "$binary" store set LEVEL 9 --store "$scratch/progress.db" >/dev/null
+  played_store "$binary"
   PICTURE_COST_FILE="$counts" LD_PRELOAD="$counter" taskset -c "$cores" \
     "$binary" --store "$scratch/progress.db" --size "$size" --fixed-step "$@" >/dev/null 2>&1
 }

@@ -11,26 +11,21 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
+source "$root/bench/window-bench.sh"
 build=${1:-$root/build}
 runs=${2:-3}
 size=${3:-540x960}
 cores=${CORES:-0,1}
 binary="$build/slice-runner"
-[ -x "$binary" ] || { echo "no $binary: build first (scripts/test builds it)" >&2; exit 1; }
+require_built "$binary"
 ensure_packages "${BENCH_PACKAGES[@]}"
-ensure_display
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 swap_times="$build/bench/swap_times.so"
-[ -f "$swap_times" ] || { echo "no $swap_times: build first" >&2; exit 1; }
+require_built "$swap_times"
+start_window_bench
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
 play() {
-  rm -f "$scratch"/progress.db*
-  # A played store: the level label and the saved progress are those of the level played.
-  "$binary" store set PREFS_INITED 1 --store "$scratch/progress.db" >/dev/null
-  "$binary" store set LEVEL 9 --store "$scratch/progress.db" >/dev/null
+  played_store "$binary"
   "$@" "$binary" --store "$scratch/progress.db" --size "$size" --autopilot --max-seconds 75 --fixed-step
 }
 

@@ -9,21 +9,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
+source "$root/bench/window-bench.sh"
 build=${1:-$root/build}
 runs=${2:-3}
 size=${3:-540x960}
 binary="$build/slice-runner"
-[ -x "$binary" ] || { echo "no $binary: build first (scripts/test builds it)" >&2; exit 1; }
-ensure_display
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+require_built "$binary"
+start_window_bench
 for run in $(seq "$runs"); do
-  rm -f "$scratch"/progress.db*
-  # A played store: the level label and the saved progress are those of the level played.
-  "$binary" store set PREFS_INITED 1 --store "$scratch/progress.db" >/dev/null
-  "$binary" store set LEVEL 9 --store "$scratch/progress.db" >/dev/null
+  played_store "$binary"
   echo "run $run ($size): $("$binary" --store "$scratch/progress.db" --size "$size" --autopilot --max-seconds 75 \
     --frame-stats | tr '\n' ' ')"
 done

@@ -7,19 +7,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/deps.sh"
+source "$root/bench/window-bench.sh"
 build=${1:-$root/build}
 runs=${2:-3}
 seconds=${3:-30}
 game="$build/slice-runner"
 bare="$build/bench/bare_instanced"
-for binary in "$game" "$bare"; do
-  [ -x "$binary" ] || { echo "no $binary: build first" >&2; exit 1; }
-done
-ensure_display
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+require_built "$game" "$bare"
+start_window_bench
 
 # Starts the command, and prints its RssAnon in MB once it has run for the given seconds.
 anonymous_mb_after() {
@@ -36,9 +31,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 : >"$scratch/game" && : >"$scratch/bare"
 for run in $(seq "$runs"); do
-  rm -f "$scratch"/progress.db*
-  "$game" store set PREFS_INITED 1 --store "$scratch/progress.db" >/dev/null
-  "$game" store set LEVEL 9 --store "$scratch/progress.db" >/dev/null
+  played_store "$game"
   anonymous_mb_after "$seconds" "$game" --store "$scratch/progress.db" --autopilot \
     --max-seconds "$((seconds + 2))" >>"$scratch/game"
   # Long enough a run to be read in the middle of its drawing.
