@@ -153,7 +153,10 @@ TEST_F(SceneRendererTest, TheLevelAtLaunchShowsTheGroundBelowTheSkyInManyColours
 TEST_F(SceneRendererTest, AWarmUpMakesItsDrawCallsAndLeavesTheFrameAsItWas) {
   World level(scene::BuildLevelScene);
   level.RunFor(0.2);
+  // The second frame draws the walls at rest from the buffers they are kept in.
+  Draw(level.scene());
   const app::FramePixels before = Draw(level.scene());
+  ASSERT_GT(renderer_->keptGroups(), 0u);
   const float depthBefore = DepthAtCentre();
 
   GLuint primitives = 0;
@@ -163,6 +166,7 @@ TEST_F(SceneRendererTest, AWarmUpMakesItsDrawCallsAndLeavesTheFrameAsItWas) {
 
   // An opaque and a see-through box of 12 triangles, a paper, a shadow and a sprite.
   EXPECT_GE(primitives, 28u) << "the warm-up leaves draw calls out";
+  EXPECT_LE(primitives, 40u) << "the warm-up draws the last frame's kept walls again";
   EXPECT_EQ(samples, 0u) << "the warm-up shows something";
   EXPECT_TRUE(Read().rgba == before.rgba) << "the warm-up changed the frame";
   EXPECT_EQ(DepthAtCentre(), depthBefore);

@@ -116,6 +116,7 @@ bool RestingWalls::Take(const RendererGroups::Group& group, const WorldPose& par
 void RestingWalls::Draw(const CameraView& view) {
   std::sort(taken_.begin(), taken_.end(), [](const Wall* a, const Wall* b) { return a->depth < b->depth; });
   for (const Wall* wall : taken_) DrawWall(*wall, view);
+  taken_.clear();
   glBindVertexArray(0);
 }
 

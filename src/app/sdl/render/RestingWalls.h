@@ -40,7 +40,7 @@ class RestingWalls {
   bool Take(const RendererGroups::Group& group, const WorldPose& parent, const CameraView& view,
             const SightLine& sight, const engine::Material& fallback, ShadowCasters& shadows);
   // The groups taken this frame, nearest first, with the mesh program in use and the depth test on;
-  // lets go of the groups not offered this frame.
+  // each is drawn once, so a later draw without groups taken anew draws none.
   void Draw(const CameraView& view);
 
   // How many groups are kept in buffers.
